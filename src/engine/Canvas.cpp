@@ -1,0 +1,9 @@
+#include "engine/Canvas.h"
+
+#include "engine/ClassRegistry.h"
+
+namespace eng {
+
+CURBSIDE_CLASS(Canvas);
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <set>
+#include <string>
+
+namespace eng {
+
+// Keyboard and pointer state of the current frame, fed by the window or the driver.
+class Input {
+ public:
+  // Keys are named as the driver names them: "space", "escape", "a".."z", "0".."9", "f11".
+  void KeyDown(const std::string& key);
+  void KeyUp(const std::string& key);
+  bool GetKey(const std::string& key) const { return held_.count(key) > 0; }
+  bool GetKeyDown(const std::string& key) const { return pressed_.count(key) > 0; }
+  bool GetKeyUp(const std::string& key) const { return released_.count(key) > 0; }
+
+  // Pointer in screen pixels, origin top left.
+  glm::vec2 pointer{0, 0};
+  bool pointerHeld = false;
+  // Movement of the pointer and the scroll wheel during this frame.
+  glm::vec2 pointerDelta{0, 0};
+  float scroll = 0;
+
+  // Called by the engine at the end of every frame.
+  void EndFrame();
+
+ private:
+  std::set<std::string> held_, pressed_, released_;
+};
+
+}  // namespace eng

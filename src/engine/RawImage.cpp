@@ -1,0 +1,9 @@
+#include "engine/RawImage.h"
+
+#include "engine/ClassRegistry.h"
+
+namespace eng {
+
+CURBSIDE_CLASS(RawImage);
+
+}  // namespace eng
