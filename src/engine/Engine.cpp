@@ -158,6 +158,11 @@ void Engine::EndContact(Object& a, Object& b) {
   for (auto& x : lb) x->OnTriggerExit(a);
 }
 
+void Engine::Place(Object& o, const glm::vec3& world) {
+  o.SetWorldPosition(world);
+  for (auto& s : systems_) s->ObjectPlaced(*this, o);
+}
+
 void Engine::ObjectShown(Object& o) { Awaken(o); }
 
 void Engine::ObjectHidden(Object& o) {

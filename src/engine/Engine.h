@@ -30,6 +30,7 @@ class System {
   virtual void BeforeUpdate(Engine&, float /*dt*/) {}  // before the behaviours' per-frame steps
   virtual void AfterUpdate(Engine&, float /*dt*/) {}   // after them and the scheduler
   virtual void ObjectHidden(Engine&, Object&) {}       // shown -> hidden, or destroyed
+  virtual void ObjectPlaced(Engine&, Object&) {}       // moved by Engine::Place
 };
 
 // The services a running game reaches: the device, storage and the host.
@@ -106,6 +107,10 @@ class Engine {
   // Trigger contacts, from the physics or the driver: both objects' behaviours hear of it.
   void BeginContact(Object& a, Object& b);
   void EndContact(Object& a, Object& b);
+
+  // Moves an object to a world position, telling the systems (bodies and
+  // agents follow it).
+  void Place(Object& o, const glm::vec3& world);
 
   // One frame of `dt` real seconds.
   void Frame(float dt);
