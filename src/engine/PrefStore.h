@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+class Log;
+
+using PrefValue = std::variant<int, std::string>;
+
+// Typed int and string preferences by key. Values live in memory; changes
+// reach the SQLite file (WAL mode) in one transaction within a second of the
+// first unsaved change, on Flush() and at destruction. A damaged file is
+// reported, moved aside as <file>.damaged-<n> and replaced by an empty store.
+// Disk trouble is logged once and retried; nothing here throws or crashes.
+// Without Open() the store lives in memory only.
+class PrefStore {
+ public:
+  explicit PrefStore(Log& log);
+  ~PrefStore();
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
+  // Loads dbFile (created when missing), replacing what is in memory.
+  void Open(const std::string& dbFile);
+
+  // A key stored with the other type reads as the default.
+  int GetInt(const std::string& key, int def = 0) const;
+  std::string GetString(const std::string& key, const std::string& def = "") const;
+  bool Has(const std::string& key) const;
+  std::optional<PrefValue> Get(const std::string& key) const;
+  const std::map<std::string, PrefValue>& All() const;
+
+  void SetInt(const std::string& key, int v);
+  void SetString(const std::string& key, std::string v);
+  void Delete(const std::string& key);
+
+  // Call every frame with the unscaled clock; saves once changes are 1 s old.
+  void Tick(double unscaledSeconds);
+  void Flush();
+
+ private:
+  struct Db;
+
+  void MarkDirty(const std::string& key);
+  void Save();
+  bool Connect(std::map<std::string, PrefValue>* load);
+  void Fail(const std::string& message);
+
+  Log& log_;
+  std::map<std::string, PrefValue> values_;
+  std::set<std::string> dirty_;  // changed or deleted since the last save
+  double now_ = 0;               // the clock at the last Tick
+  double pendingSince_ = 0;      // the clock when dirty_ became non-empty
+  std::string path_;             // empty: memory only
+  std::unique_ptr<Db> db_;
+  bool saveAll_ = false;  // the file was (re)created after a failure: write every value
+  bool failing_ = false;  // a failure was logged and not yet recovered from
+};
+
+}  // namespace eng

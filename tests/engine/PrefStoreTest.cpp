@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "TempDir.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+
+namespace eng {
+namespace {
+
+using testutil::ReadFile;
+using testutil::TempDir;
+using testutil::WriteFile;
+namespace fs = std::filesystem;
+using Values = std::map<std::string, PrefValue>;
+
+std::vector<LogLine> ErrorLines(const Log& log) {
+  std::uint64_t cursor = 0;
+  std::vector<LogLine> errors;
+  for (auto& line : log.Since(cursor)) {
+    if (line.level == LogLevel::Error) errors.push_back(line);
+  }
+  return errors;
+}
+
+// Runs SQL on a file directly, to build files the store did not write.
+void Sql(const std::string& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+TEST(PrefStoreMemory, TypedValues) {
+  Log log;
+  PrefStore store(log);
+  store.SetInt("coins", 12);
+  store.SetString("name", "Sam");
+  store.SetInt("zero", 0);
+
+  EXPECT_EQ(store.GetInt("coins"), 12);
+  EXPECT_EQ(store.GetString("name"), "Sam");
+  EXPECT_TRUE(store.Has("zero"));
+  EXPECT_EQ(store.GetInt("zero", 5), 0);
+
+  // Missing keys and the wrong type both give the default.
+  EXPECT_FALSE(store.Has("missing"));
+  EXPECT_EQ(store.GetInt("missing", 7), 7);
+  EXPECT_EQ(store.GetString("missing", "none"), "none");
+  EXPECT_EQ(store.GetInt("name", -1), -1);
+  EXPECT_EQ(store.GetString("coins", "def"), "def");
+  EXPECT_EQ(store.Get("missing"), std::nullopt);
+  EXPECT_EQ(store.Get("coins"), PrefValue(12));
+  EXPECT_EQ(store.Get("name"), PrefValue(std::string("Sam")));
+
+  // A key takes the type of its latest value.
+  store.SetString("coins", "many");
+  EXPECT_EQ(store.GetInt("coins", -1), -1);
+  EXPECT_EQ(store.GetString("coins"), "many");
+
+  store.Delete("zero");
+  store.Delete("never-there");
+  EXPECT_FALSE(store.Has("zero"));
+  EXPECT_EQ(store.All(), (Values{{"coins", std::string("many")}, {"name", std::string("Sam")}}));
+  store.Tick(10);
+  store.Flush();
+  EXPECT_TRUE(ErrorLines(log).empty());
+}
+
+class PrefStoreFile : public ::testing::Test {
+ protected:
+  PrefStoreFile() { log_.SetEcho(false); }
+
+  // What a restarted game would read from the file.
+  Values OnDisk() {
+    Log log;
+    log.SetEcho(false);
+    PrefStore store(log);
+    store.Open(file_);
+    EXPECT_TRUE(ErrorLines(log).empty()) << ErrorLines(log).front().text;
+    return store.All();
+  }
+
+  TempDir dir_;
+  std::string file_ = dir_ / "prefs.db";
+  Log log_;
+};
+
+TEST_F(PrefStoreFile, ValuesAndDeletesSurviveRestart) {
+  const Values values = {
+      {"max", INT_MAX},
+      {"min", INT_MIN},
+      {"empty", std::string()},
+      {"chinese", std::string("\xe8\xa1\x97\xe5\xa4\xb4")},
+      {"quotes", std::string("it's \"x\"'); DROP TABLE prefs; --")},
+      {std::string("nul\0key", 7), std::string("a\0b", 3)},
+      {"gone", 1},
+  };
+  {
+    PrefStore store(log_);
+    store.Open(file_);
+    for (const auto& [key, value] : values) {
+      if (const int* i = std::get_if<int>(&value)) {
+        store.SetInt(key, *i);
+      } else {
+        store.SetString(key, std::get<std::string>(value));
+      }
+    }
+  }
+  EXPECT_EQ(OnDisk(), values);
+
+  {
+    PrefStore store(log_);
+    store.Open(file_);
+    EXPECT_EQ(store.All(), values);
+    store.Delete("gone");
+    store.SetInt("empty", 3);
+  }
+  Values expected = values;
+  expected.erase("gone");
+  expected["empty"] = 3;
+  EXPECT_EQ(OnDisk(), expected);
+  EXPECT_TRUE(ErrorLines(log_).empty());
+}
+
+TEST_F(PrefStoreFile, ChangesReachDiskOneSecondAfterTheFirst) {
+  PrefStore store(log_);
+  store.Open(file_);
+  store.Tick(0.0);
+  store.SetInt("a", 1);
+  store.Tick(0.5);
+  store.SetInt("b", 2);  // does not postpone the save of "a"
+  store.Tick(0.99);
+  EXPECT_EQ(OnDisk(), Values{});
+  store.Tick(1.0);
+  EXPECT_EQ(OnDisk(), (Values{{"a", 1}, {"b", 2}}));
+
+  store.Tick(1.2);
+  store.SetString("c", "x");
+  store.Delete("a");
+  store.Tick(2.1);
+  EXPECT_EQ(OnDisk(), (Values{{"a", 1}, {"b", 2}}));
+  store.Tick(2.2);
+  EXPECT_EQ(OnDisk(), (Values{{"b", 2}, {"c", std::string("x")}}));
+
+  store.SetInt("d", 4);
+  store.Flush();
+  EXPECT_EQ(OnDisk(), (Values{{"b", 2}, {"c", std::string("x")}, {"d", 4}}));
+  EXPECT_TRUE(ErrorLines(log_).empty());
+}
+
+TEST_F(PrefStoreFile, OpenCreatesWalDatabase) {
+  {
+    PrefStore store(log_);
+    store.Open(file_);
+    store.SetInt("a", 1);
+    store.Flush();
+    EXPECT_TRUE(fs::exists(file_ + "-wal"));
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+
+// Writes a store file with enough rows to span many pages.
+void WriteBigStore(const std::string& file) {
+  Log log;
+  log.SetEcho(false);
+  PrefStore store(log);
+  store.Open(file);
+  for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+}
+
+struct Damage {
+  const char* name;
+  void (*make)(const std::string& file);
+};
+
+const Damage kDamages[] = {
+    {"Garbage", [](const std::string& f) { WriteFile(f, std::string(5000, '\x5a') + "not a database"); }},
+    {"ShortGarbage", [](const std::string& f) { WriteFile(f, "hello"); }},
+    {"TruncatedDatabase",
+     [](const std::string& f) {
+       WriteBigStore(f);
+       fs::resize_file(f, fs::file_size(f) / 2);
+     }},
+    {"OtherTable",
+     [](const std::string& f) { Sql(f, "CREATE TABLE scores (x INTEGER); INSERT INTO scores VALUES (1);"); }},
+    {"PrefsWithOtherColumns",
+     [](const std::string& f) {
+       Sql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('a', 1);");
+     }},
+    {"UnknownKind",
+     [](const std::string& f) {
+       Sql(f,
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT);"
+           "INSERT INTO prefs VALUES ('a', 0, 1, NULL), ('b', 9, 1, NULL);");
+     }},
+    {"IntTooBig",
+     [](const std::string& f) {
+       Sql(f,
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT);"
+           "INSERT INTO prefs VALUES ('a', 0, 5000000000, NULL);");
+     }},
+};
+
+class PrefStoreDamaged : public PrefStoreFile, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(PrefStoreDamaged, IsMovedAsideAndReplacedByAnEmptyStore) {
+  GetParam().make(file_);
+  const std::string original = ReadFile(file_);
+  {
+    PrefStore store(log_);
+    EXPECT_NO_THROW(store.Open(file_));
+    auto errors = ErrorLines(log_);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find(file_), std::string::npos) << errors[0].text;
+    EXPECT_EQ(store.All(), Values{});
+    store.SetInt("fresh", 1);
+  }
+  EXPECT_EQ(ReadFile(file_ + ".damaged-1"), original);
+  EXPECT_EQ(OnDisk(), (Values{{"fresh", 1}}));
+  EXPECT_EQ(ErrorLines(log_).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefStoreDamaged, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefStoreFile, DamagedFileNeverOverwritesEarlierOnes) {
+  WriteFile(file_ + ".damaged-1", "older");
+  WriteFile(file_ + ".damaged-2-wal", "older wal");
+  WriteFile(file_, "garbage garbage garbage");
+  WriteFile(file_ + "-wal", "its wal");
+  {
+    PrefStore store(log_);
+    store.Open(file_);
+    store.SetInt("fresh", 1);
+  }
+  EXPECT_EQ(ReadFile(file_ + ".damaged-1"), "older");
+  EXPECT_EQ(ReadFile(file_ + ".damaged-2-wal"), "older wal");
+  EXPECT_EQ(ReadFile(file_ + ".damaged-3"), "garbage garbage garbage");
+  EXPECT_EQ(ReadFile(file_ + ".damaged-3-wal"), "its wal");
+  EXPECT_EQ(OnDisk(), (Values{{"fresh", 1}}));
+
+  // A second damage takes the next free number.
+  WriteFile(file_, "more garbage");
+  PrefStore store(log_);
+  store.Open(file_);
+  EXPECT_EQ(ReadFile(file_ + ".damaged-4"), "more garbage");
+  EXPECT_EQ(ErrorLines(log_).size(), 2u);
+}
+
+TEST_F(PrefStoreFile, VanishedFolderIsLoggedOnceAndRetried) {
+  const std::string folder = dir_ / "data";
+  fs::create_directory(folder);
+  const std::string file = folder + "/prefs.db";
+  PrefStore store(log_);
+  store.Open(file);
+  store.SetInt("before", 1);
+  store.Flush();
+  ASSERT_TRUE(ErrorLines(log_).empty());
+
+  fs::remove_all(folder);
+  store.SetInt("during", 2);
+  for (double t = 1; t < 5; t += 0.5) EXPECT_NO_THROW(store.Tick(t));
+  auto errors = ErrorLines(log_);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].text.find(file), std::string::npos) << errors[0].text;
+  EXPECT_EQ(store.GetInt("during"), 2);
+
+  // Once the folder is back, the whole store is written to a new file.
+  fs::create_directory(folder);
+  store.Tick(5);
+  file_ = file;
+  EXPECT_EQ(OnDisk(), (Values{{"before", 1}, {"during", 2}}));
+  EXPECT_EQ(ErrorLines(log_).size(), 1u);
+}
+
+TEST_F(PrefStoreFile, UnusableFolderKeepsValuesInMemory) {
+  WriteFile(dir_ / "plain", "a file, not a folder");
+  const std::string file = dir_ / "plain/prefs.db";
+  PrefStore store(log_);
+  EXPECT_NO_THROW(store.Open(file));
+  auto errors = ErrorLines(log_);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].text.find(file), std::string::npos) << errors[0].text;
+
+  store.SetInt("a", 1);
+  store.SetString("b", "x");
+  EXPECT_NO_THROW(store.Tick(2));
+  EXPECT_NO_THROW(store.Tick(4));
+  EXPECT_NO_THROW(store.Flush());
+  EXPECT_EQ(store.All(), (Values{{"a", 1}, {"b", std::string("x")}}));
+  EXPECT_EQ(ErrorLines(log_).size(), 1u);
+}
+
+}  // namespace
+}  // namespace eng
