@@ -77,12 +77,16 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  template <class R, class... A>
-  ClassBuilder& op(std::string name, R (T::*fn)(A...)) {
+  // Member functions of T or of a base class of T.
+  template <class R, class C, class... A>
+  ClassBuilder& op(std::string name, R (C::*fn)(A...)) {
+    static_assert(std::is_base_of_v<C, T>);
     Operation o;
     o.name = name;
     o.params = {KindOf<A>()...};
-    o.call = [fn](Behaviour& b, const std::vector<Arg>& args) { Call(static_cast<T&>(b), fn, args, std::index_sequence_for<A...>{}); };
+    o.call = [fn](Behaviour& b, const std::vector<Arg>& args) {
+      Call(static_cast<T&>(b), fn, args, std::index_sequence_for<A...>{});
+    };
     info_.ops[name] = std::move(o);
     return *this;
   }
@@ -92,8 +96,8 @@ class ClassBuilder {
   }
 
  private:
-  template <class R, class... A, size_t... I>
-  static void Call(T& self, R (T::*fn)(A...), const std::vector<Arg>& args, std::index_sequence<I...>) {
+  template <class R, class C, class... A, size_t... I>
+  static void Call(T& self, R (C::*fn)(A...), const std::vector<Arg>& args, std::index_sequence<I...>) {
     (self.*fn)(ArgAs<A>(args[I])...);
   }
   ClassInfo& info_;

@@ -29,7 +29,8 @@ void Object::UpdateShown(bool parentShown) {
 }
 
 void Object::SetParent(Object* parent) {
-  if (parent == parent_ || parent == this || (parent && parent->IsDescendantOf(*this))) return;
+  if ((parent == parent_ && (parent || attached_)) || parent == this || (parent && parent->IsDescendantOf(*this)))
+    return;
   std::shared_ptr<Object> self = shared_from_this();
   if (parent_) {
     auto& sib = parent_->children_;
