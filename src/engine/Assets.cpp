@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -52,7 +53,14 @@ std::optional<std::string> Assets::Text(std::string_view name) const {
 }
 
 const nlohmann::json* Assets::Parse(const std::string& path, std::string* error) {
-  if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
+  // A file changed on disk since it was parsed is read again.
+  std::error_code ec;
+  auto stamp = std::filesystem::last_write_time(path, ec);
+  auto size = std::filesystem::file_size(path, ec);
+  if (auto it = cache_.find(path); it != cache_.end()) {
+    if (!ec && it->second.stamp == stamp && it->second.size == size) return it->second.doc.get();
+    cache_.erase(it);
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = path + ": cannot read the file";
@@ -63,7 +71,7 @@ const nlohmann::json* Assets::Parse(const std::string& path, std::string* error)
     if (error) *error = path + ": not valid JSON";
     return nullptr;
   }
-  return cache_.emplace(path, std::move(doc)).first->second.get();
+  return cache_.emplace(path, Cached{std::move(doc), stamp, size}).first->second.doc.get();
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -25,7 +26,12 @@ class Assets {
  private:
   const nlohmann::json* Parse(const std::string& path, std::string* error);
   std::string root_;
-  std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
+  struct Cached {
+    std::unique_ptr<nlohmann::json> doc;
+    std::filesystem::file_time_type stamp;
+    uintmax_t size;
+  };
+  std::map<std::string, Cached, std::less<>> cache_;
 };
 
 // Names may not leave their folder: letters, digits, "_", "-", "." and "/"
