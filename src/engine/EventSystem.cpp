@@ -81,7 +81,7 @@ void EventSystem::Down(glm::vec2 at) {
 }
 
 void EventSystem::Move(glm::vec2 at) {
-  if (!pressed_) return;
+  if (!pressed_ || at == last_) return;
   PointerEvent e = Event(at);
   Object* drag = dragTarget_.get();
   if (!drag) return;

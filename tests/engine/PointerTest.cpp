@@ -1,0 +1,169 @@
+// Layout of the user interface and routing of the pointer to the topmost
+// element that takes it.
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "engine/Button.h"
+#include "engine/ClassRegistry.h"
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/ScrollBar.h"
+#include "engine/Text.h"
+#include "engine/TextEntry.h"
+#include "engine/Ui.h"
+#include "../support/TestEngine.h"
+
+namespace eng::testutil {
+namespace {
+
+// Records the pointer events it takes, and the object under the pointer at
+// the end of a drag.
+class DragProbe : public Behaviour {
+ public:
+  std::vector<std::string> seen;
+  std::string droppedOn;
+  unsigned PointerEvents() const override { return kBeginDrag | kDrag | kEndDrag | kPointerDown; }
+  void OnPointer(PointerKind k, PointerEvent& e) override {
+    seen.push_back(k == kPointerDown ? "down" : k == kBeginDrag ? "begin" : k == kDrag ? "drag" : "end");
+    if (k == kEndDrag) droppedOn = e.under ? e.under->name : "";
+  }
+};
+CURBSIDE_CLASS(DragProbe);
+
+class Pointer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Trace().clear();
+    // Two overlapping buttons; the later sibling is drawn on top. A text
+    // label on the top one does not take hits itself.
+    assets.Scene("ui", R"({"objects": [
+      {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+       "components": [{"class": "Canvas"}, {"class": "Probe", "id": "canvas"}],
+       "children": [
+        {"name": "under", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [400, 400]},
+         "components": [{"class": "Image"}, {"class": "Button", "onClick": [{"target": "Canvas", "op": "Say", "args": ["under"]}]}]},
+        {"name": "over", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [200, 200]}, "position": [100, 100],
+         "components": [{"class": "Image"}, {"class": "Button", "onClick": [{"target": "Canvas", "op": "Say", "args": ["over"]}]}],
+         "children": [{"name": "label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                       "components": [{"class": "Text", "text": "press"}]}]},
+        {"name": "glass", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [50, 50]}, "position": [150, 150],
+         "components": [{"class": "Image", "raycastTarget": false}]},
+        {"name": "item", "rect": {"anchor": [1, 1], "pivot": [1, 1], "size": [100, 100]},
+         "components": [{"class": "Image"}, {"class": "DragProbe"}]},
+        {"name": "entry", "rect": {"anchor": [1, 0], "pivot": [1, 0], "size": [300, 60]},
+         "components": [{"class": "Image"}, {"class": "TextEntry", "textComponent": "Canvas/entry/shown",
+                        "onValueChanged": [{"target": "Canvas", "op": "Ping"}]}],
+         "children": [{"name": "shown", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                       "components": [{"class": "Text"}]}]},
+        {"name": "bar", "rect": {"anchor": [0.5, 0.5], "size": [400, 20]},
+         "components": [{"class": "Image"}, {"class": "ScrollBar", "size": 0.25, "handle": "Canvas/bar/handle"}],
+         "children": [{"name": "handle", "rect": {"anchorMin": [0, 0], "anchorMax": [0.25, 1], "size": [0, 0]}}]}
+      ]}]})");
+    ASSERT_TRUE(t.engine->LoadSceneNow("ui", nullptr));
+    t.Frames(1);
+    Trace().clear();
+  }
+  // Screen pixels (origin top left) of a canvas point (origin bottom left).
+  glm::vec2 At(float x, float y) { return ToScreen(t.engine->screen(), {x, y}); }
+  void Tap(glm::vec2 p) {
+    t.engine->events().PointerDown(p);
+    t.engine->events().PointerUp(p);
+    t.Frames(1);
+  }
+  Object* O(const char* path) { return t.engine->Root("Canvas")->FindChild(path); }
+  // What the controls made the canvas do, without its per-frame steps.
+  std::vector<std::string> Calls() {
+    std::vector<std::string> out;
+    for (auto& s : Trace())
+      if (s.rfind("update:", 0) != 0) out.push_back(s);
+    return out;
+  }
+
+  TestAssets assets;
+  TestEngine t{assets.root()};
+};
+
+TEST_F(Pointer, LayoutFollowsAnchorsPivotAndTheScreenScale) {
+  UiBox box;
+  ASSERT_TRUE(BoxOf(*t.engine, *O("over"), &box));
+  EXPECT_EQ(box.min, glm::vec2(100, 100));
+  EXPECT_EQ(box.max, glm::vec2(300, 300));
+  ASSERT_TRUE(BoxOf(*t.engine, *O("item"), &box));
+  EXPECT_EQ(box.max, glm::vec2(1280, 720));
+  // A screen twice the reference size doubles pixels, not canvas units.
+  t.engine->screen() = ScreenSize{2560, 1440};
+  EXPECT_EQ(ToScreen(t.engine->screen(), {100, 100}), glm::vec2(200, 1440 - 200));
+  EXPECT_EQ(ToCanvas(t.engine->screen(), {200, 1240}), glm::vec2(100, 100));
+  ASSERT_TRUE(BoxOf(*t.engine, *O("item"), &box));
+  EXPECT_EQ(box.max, glm::vec2(1280, 720));
+  // A wider screen widens the canvas and keeps the height.
+  t.engine->screen() = ScreenSize{1920, 720};
+  ASSERT_TRUE(BoxOf(*t.engine, *O("item"), &box));
+  EXPECT_EQ(box.max, glm::vec2(1920, 720));
+}
+
+TEST_F(Pointer, TheTopmostElementTakesTheClick) {
+  Tap(At(150, 150));  // on the label of "over", under the see-through glass
+  Tap(At(50, 50));    // only "under" is here
+  Tap(At(1000, 400)); // nothing here
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"say:canvas:over", "say:canvas:under"}));
+  EXPECT_EQ(t.engine->events().Raycast(At(150, 150)), O("over"));
+  EXPECT_EQ(t.engine->events().Raycast(At(160, 160)), O("over"));
+}
+
+TEST_F(Pointer, HiddenOrDisabledControlsTakeNothing) {
+  O("over")->SetActive(false);
+  Tap(At(150, 150));
+  O("under")->Get<Button>()->interactable = false;
+  Tap(At(150, 150));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"say:canvas:under"}));
+}
+
+TEST_F(Pointer, AReleaseAwayFromThePressedButtonIsNoClick) {
+  t.engine->events().PointerDown(At(150, 150));
+  t.engine->events().PointerUp(At(50, 50));
+  t.Frames(1);
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_FALSE(O("over")->Get<Button>()->pressed);
+}
+
+TEST_F(Pointer, DragGoesToItsHandlerAndEndsOverTheObjectUnderThePointer) {
+  auto* probe = O("item")->Get<DragProbe>();
+  auto& ev = t.engine->events();
+  ev.PointerDown(At(1230, 670));
+  ev.PointerMove(At(1231, 670));  // below the threshold: no drag yet
+  ev.PointerMove(At(600, 300));
+  ev.PointerMove(At(200, 200));
+  ev.PointerUp(At(200, 200));
+  t.Frames(1);
+  EXPECT_EQ(probe->seen, (std::vector<std::string>{"down", "begin", "drag", "drag", "end"}));
+  EXPECT_EQ(probe->droppedOn, "over");
+  EXPECT_EQ(ev.underPointer(), O("over"));
+}
+
+TEST_F(Pointer, PressingAnEntrySelectsItAndItsChangesFireTheEvent) {
+  Tap(At(1100, 30));
+  ASSERT_EQ(t.engine->events().selected(), O("entry"));
+  auto* entry = O("entry")->Get<TextEntry>();
+  entry->SetText("玩家");
+  entry->SetText("玩家");  // no change, no event
+  EXPECT_EQ(O("entry/shown")->Get<Text>()->text, "玩家");
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"ping:canvas"}));
+  entry->characterLimit = 3;
+  entry->SetText("一二三四五");
+  EXPECT_EQ(entry->text(), "一二三");
+  Tap(At(1000, 400));  // pressing elsewhere drops the selection
+  EXPECT_EQ(t.engine->events().selected(), nullptr);
+}
+
+TEST_F(Pointer, ScrollBarFollowsThePointerAndMovesItsHandle) {
+  auto* bar = O("bar")->Get<ScrollBar>();
+  Tap(At(640 + 100, 360));  // three quarters along
+  EXPECT_NEAR(bar->value, 0.75f, 1e-4);
+  EXPECT_NEAR(O("bar/handle")->rect->anchorMin.x, 0.75f * 0.75f, 1e-4);
+  Tap(At(0, 360));  // off the bar: nothing changes
+  EXPECT_NEAR(bar->value, 0.75f, 1e-4);
+}
+
+}  // namespace
+}  // namespace eng::testutil
