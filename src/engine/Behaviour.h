@@ -36,6 +36,10 @@ class Behaviour : public std::enable_shared_from_this<Behaviour> {
   virtual void OnTriggerEnter(Object& /*other*/) {}
   virtual void OnTriggerExit(Object& /*other*/) {}
   virtual void OnDestroy() {}
+  // The app is ending (Engine::Shutdown) or goes to / comes back from the
+  // background (Engine::SetBackground).
+  virtual void OnApplicationQuit() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
   // Pointer events this behaviour takes (a PointerKind mask) and their handler.
   virtual unsigned PointerEvents() const { return 0; }
   virtual void OnPointer(PointerKind, PointerEvent&) {}

@@ -222,6 +222,20 @@ void Engine::Frame(float dt) {
   input_.EndFrame();
 }
 
+void Engine::Shutdown() {
+  auto list = live_;
+  for (Behaviour* b : list)
+    if (!b->dead_) b->OnApplicationQuit();
+  if (services_.prefs) services_.prefs->Flush();
+}
+
+void Engine::SetBackground(bool background) {
+  auto list = live_;
+  for (Behaviour* b : list)
+    if (!b->dead_) b->OnApplicationPause(background);
+  if (background && services_.prefs) services_.prefs->Flush();
+}
+
 void Engine::Forget(Behaviour& b) {
   b.dead_ = true;
   std::erase(live_, &b);

@@ -112,6 +112,12 @@ class Engine {
   // agents follow it).
   void Place(Object& o, const glm::vec3& world);
 
+  // The app is ending: every live behaviour hears OnApplicationQuit, then the
+  // preference store is flushed. Called once by the program before it exits.
+  void Shutdown();
+  // The app goes to the background (true) or comes back (false).
+  void SetBackground(bool background);
+
   // One frame of `dt` real seconds.
   void Frame(float dt);
   // Called by the tree when objects are attached, shown or hidden.

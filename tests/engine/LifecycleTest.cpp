@@ -177,5 +177,15 @@ TEST_F(Lifecycle, HostMessagesArriveBetweenFramesByObjectName) {
   EXPECT_TRUE(t.Logged("nobody"));
 }
 
+TEST_F(Lifecycle, ShutdownAndBackgroundReachLiveBehaviours) {
+  ASSERT_TRUE(e().LoadSceneNow("one", nullptr));
+  TakeTrace();
+  e().SetBackground(true);
+  e().Shutdown();
+  // The never-shown sleeper has no live behaviour to tell.
+  EXPECT_EQ(TakeTrace(), (V{"pause:a:1", "pause:a-late:1", "pause:a1:1", "pause:b:1", "quit:a", "quit:a-late",
+                            "quit:a1", "quit:b"}));
+}
+
 }  // namespace
 }  // namespace eng::testutil

@@ -26,6 +26,8 @@ class Probe : public Behaviour {
   void OnDestroy() override { Trace().push_back("destroy:" + id); }
   void OnTriggerEnter(Object& o) override { Trace().push_back("enter:" + id + ":" + o.name); }
   void OnTriggerExit(Object& o) override { Trace().push_back("exit:" + id + ":" + o.name); }
+  void OnApplicationQuit() override { Trace().push_back("quit:" + id); }
+  void OnApplicationPause(bool paused) override { Trace().push_back("pause:" + id + ":" + (paused ? "1" : "0")); }
   void Ping() {
     ++pings;
     Trace().push_back("ping:" + id);
