@@ -1,0 +1,9 @@
+#include "engine/MeshRenderer.h"
+
+#include "engine/ClassRegistry.h"
+
+namespace eng {
+
+CURBSIDE_CLASS(MeshRenderer);
+
+}  // namespace eng

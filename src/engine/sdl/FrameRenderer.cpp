@@ -1,0 +1,54 @@
+#include "engine/sdl/FrameRenderer.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <chrono>
+#include <cstring>
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+
+namespace eng {
+
+std::unique_ptr<FrameRenderer> FrameRenderer::Create(std::string* error) {
+  std::unique_ptr<FrameRenderer> r(new FrameRenderer);
+  if (!r->scene_.Init(error) || !r->ui_.Init(error)) return nullptr;
+  return r;
+}
+
+void FrameRenderer::Render(Engine& engine, const UiInputState& input) {
+  auto start = std::chrono::steady_clock::now();
+  stats_ = {};
+  const ScreenSize& screen = engine.screen();
+  glViewport(0, 0, screen.width, screen.height);
+  scene_.Draw(engine, screen.width, screen.height, stats_);
+  ui_.Draw(engine, input, stats_);
+  frameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::vector<uint8_t> FrameRenderer::ReadPixels(int width, int height) const {
+  std::vector<uint8_t> up(size_t(width) * height * 4), down(up.size());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, up.data());
+  const size_t row = size_t(width) * 4;
+  for (int y = 0; y < height; ++y) std::memcpy(&down[y * row], &up[(height - 1 - y) * row], row);
+  for (size_t i = 3; i < down.size(); i += 4) down[i] = 255;  // the screen has no see-through parts
+  return down;
+}
+
+std::string FrameRenderer::Stats() const {
+  return fmt::format("frame_ms={:.2f} draw_calls={} texture_uploads={}", frameMs_, stats_.drawCalls,
+                     stats_.textureUploads);
+}
+
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, std::string* error) {
+  if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4 ||
+      !stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+    *error = "screenshot: cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

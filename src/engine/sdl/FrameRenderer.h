@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/Gl.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/UiRenderer.h"
+
+namespace eng {
+
+class Engine;
+
+// One frame on the current GL context and framebuffer: the 3D scene, then
+// the user interface over it. Both front ends (window and off screen) draw
+// through it, so a screenshot shows what the window shows.
+class FrameRenderer {
+ public:
+  // Null with `error` set when the GL context lacks what the renderer needs.
+  static std::unique_ptr<FrameRenderer> Create(std::string* error);
+  void Render(Engine& engine, const UiInputState& input);
+  // The pixels of what was just drawn, RGBA rows from the top.
+  std::vector<uint8_t> ReadPixels(int width, int height) const;
+  // "frame_ms=1.23 draw_calls=17 texture_uploads=0" for the last frame.
+  std::string Stats() const;
+
+ private:
+  FrameRenderer() = default;
+  SceneRenderer scene_;
+  UiRenderer ui_;
+  RenderStats stats_;
+  double frameMs_ = 0;
+};
+
+// Writes RGBA pixels (rows from the top) as a PNG file.
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, std::string* error);
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#pragma once
+// OpenGL 3.3 core on the desktop, OpenGL ES 3.0 on Android: the renderer only
+// uses what both have, and its shaders are written once for both.
+#if defined(__ANDROID__)
+#include <GLES3/gl3.h>
+inline constexpr const char* kGlslHeader = "#version 300 es\nprecision highp float;\n";
+#else
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+inline constexpr const char* kGlslHeader = "#version 330 core\n";
+#endif
+#include <string>
+
+namespace eng {
+
+// A linked shader program; 0 with `error` set when it does not compile.
+GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::string* error);
+
+// What the renderer did in one frame.
+struct RenderStats {
+  int drawCalls = 0;
+  int textureUploads = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+#include "engine/sdl/Meshes.h"
+
+#include <cmath>
+#include <functional>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+#include <glm/trigonometric.hpp>
+
+namespace eng {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kSides = 12;  // around cylinders, spheres and capsules
+constexpr int kRings = 8;   // from pole to pole of a sphere
+
+// Collects triangles and gives every triangle its own three vertices with the
+// face normal, so that shading is flat.
+struct Faces {
+  MeshData* out;
+  void Tri(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    glm::vec3 n = glm::cross(b - a, c - a);
+    if (glm::dot(n, n) < 1e-12f) return;  // collapsed at a pole
+    n = glm::normalize(n);
+    for (glm::vec3 p : {a, b, c}) {
+      out->indices.push_back(uint16_t(out->vertices.size()));
+      out->vertices.push_back({p, n});
+    }
+  }
+  void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {  // a b c d counter-clockwise
+    Tri(a, b, c);
+    Tri(a, c, d);
+  }
+};
+
+void Box(Faces& f) {
+  const float h = 0.5f;
+  glm::vec3 p[8];
+  for (int i = 0; i < 8; ++i) p[i] = {i & 1 ? h : -h, i & 2 ? h : -h, i & 4 ? h : -h};
+  f.Quad(p[1], p[3], p[7], p[5]);  // +x
+  f.Quad(p[0], p[4], p[6], p[2]);  // -x
+  f.Quad(p[2], p[6], p[7], p[3]);  // +y
+  f.Quad(p[0], p[1], p[5], p[4]);  // -y
+  f.Quad(p[4], p[5], p[7], p[6]);  // +z
+  f.Quad(p[0], p[2], p[3], p[1]);  // -z
+}
+
+void Plane(Faces& f) { f.Quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}); }
+
+glm::vec3 Around(int side, float radius, float y) {
+  float a = 2 * kPi * side / kSides;
+  return {radius * std::cos(a), y, -radius * std::sin(a)};
+}
+
+void Cylinder(Faces& f) {
+  for (int s = 0; s < kSides; ++s) {
+    glm::vec3 b0 = Around(s, 0.5f, -0.5f), b1 = Around(s + 1, 0.5f, -0.5f);
+    glm::vec3 t0 = Around(s, 0.5f, 0.5f), t1 = Around(s + 1, 0.5f, 0.5f);
+    f.Quad(b0, b1, t1, t0);
+    f.Tri({0, 0.5f, 0}, t0, t1);
+    f.Tri({0, -0.5f, 0}, b1, b0);
+  }
+}
+
+// A body of revolution around y, ring r at height y(r) with radius w(r),
+// from the bottom pole (r = 0) to the top pole (r = rings).
+void Revolve(Faces& f, int rings, const std::function<glm::vec2(int)>& ringAt) {
+  for (int r = 0; r < rings; ++r) {
+    glm::vec2 lo = ringAt(r), hi = ringAt(r + 1);
+    for (int s = 0; s < kSides; ++s)
+      f.Quad(Around(s, lo.x, lo.y), Around(s + 1, lo.x, lo.y), Around(s + 1, hi.x, hi.y), Around(s, hi.x, hi.y));
+  }
+}
+
+glm::vec2 SphereRing(int r, int rings, float radius) {
+  float a = kPi * r / rings - kPi / 2;
+  return {radius * std::cos(a), radius * std::sin(a)};
+}
+
+void Sphere(Faces& f) {
+  Revolve(f, kRings, [](int r) { return SphereRing(r, kRings, 0.5f); });
+}
+
+// Two half spheres with a straight middle between them.
+void Capsule(Faces& f) {
+  const int half = kRings / 2;
+  Revolve(f, kRings + 1, [](int r) {
+    if (r <= half) return SphereRing(r, kRings, 0.5f) - glm::vec2(0, 0.5f);
+    return SphereRing(r - 1, kRings, 0.5f) + glm::vec2(0, 0.5f);
+  });
+}
+
+}  // namespace
+
+bool BuildMesh(std::string_view name, MeshData* out) {
+  *out = {};
+  Faces f{out};
+  if (name == "box") Box(f);
+  else if (name == "plane") Plane(f);
+  else if (name == "cylinder") Cylinder(f);
+  else if (name == "sphere") Sphere(f);
+  else if (name == "capsule") Capsule(f);
+  else return false;
+  return true;
+}
+
+}  // namespace eng

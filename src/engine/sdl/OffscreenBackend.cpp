@@ -1,0 +1,92 @@
+#include "engine/sdl/OffscreenBackend.h"
+
+#include <EGL/eglext.h>
+
+#include "engine/Engine.h"
+
+namespace eng {
+
+namespace {
+
+const bool kRegistered = [] {
+  RegisterBackend("offscreen", &OffscreenBackend::Create);
+  return true;
+}();
+
+EGLDisplay SurfacelessDisplay() {
+  auto get = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+  const char* ext = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+  if (get && ext && std::string(ext).find("EGL_MESA_platform_surfaceless") != std::string::npos)
+    return get(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  return eglGetDisplay(EGL_DEFAULT_DISPLAY);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> OffscreenBackend::Create(const BackendOptions& options, std::string* error) {
+  std::unique_ptr<OffscreenBackend> b(new OffscreenBackend);
+  b->display_ = SurfacelessDisplay();
+  if (b->display_ == EGL_NO_DISPLAY || !eglInitialize(b->display_, nullptr, nullptr)) {
+    *error = "offscreen front end: no EGL display";
+    b->display_ = EGL_NO_DISPLAY;
+    return nullptr;
+  }
+  const EGLint attribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                            EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+  if (eglBindAPI(EGL_OPENGL_API))
+    b->context_ = eglCreateContext(b->display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attribs);
+  if (b->context_ == EGL_NO_CONTEXT ||
+      !eglMakeCurrent(b->display_, EGL_NO_SURFACE, EGL_NO_SURFACE, b->context_)) {
+    *error = "offscreen front end: no OpenGL 3.3 context without a surface";
+    return nullptr;
+  }
+  b->renderer_ = FrameRenderer::Create(error);
+  if (!b->renderer_) return nullptr;
+  b->Target(options.width, options.height);
+  return b;
+}
+
+OffscreenBackend::~OffscreenBackend() {
+  if (context_ != EGL_NO_CONTEXT) {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
+    renderer_.reset();
+    glDeleteFramebuffers(1, &fbo_);
+    glDeleteRenderbuffers(1, &color_);
+    glDeleteRenderbuffers(1, &depth_);
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display_, context_);
+  }
+  if (display_ != EGL_NO_DISPLAY) eglTerminate(display_);
+}
+
+void OffscreenBackend::Target(int width, int height) {
+  if (width == width_ && height == height_ && fbo_) return;
+  if (!fbo_) {
+    glGenFramebuffers(1, &fbo_);
+    glGenRenderbuffers(1, &color_);
+    glGenRenderbuffers(1, &depth_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, color_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  width_ = width;
+  height_ = height;
+}
+
+void OffscreenBackend::Render(Engine& engine) {
+  eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
+  Target(engine.screen().width, engine.screen().height);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  renderer_->Render(engine, UiInputState{});
+}
+
+bool OffscreenBackend::Screenshot(Engine& engine, const std::string& pngPath, std::string* error) {
+  Render(engine);
+  return WritePng(pngPath, width_, height_, renderer_->ReadPixels(width_, height_), error);
+}
+
+}  // namespace eng

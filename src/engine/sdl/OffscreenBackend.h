@@ -1,0 +1,38 @@
+#pragma once
+#include <EGL/egl.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+#include "engine/sdl/FrameRenderer.h"
+
+namespace eng {
+
+// Drawing without a window, for screenshots of headless runs: a surfaceless
+// EGL context (Mesa; no display server needed) rendering into a framebuffer
+// object the size of the engine's screen. No input and no sound. Registered
+// as the "offscreen" front end.
+class OffscreenBackend : public Backend {
+ public:
+  static std::unique_ptr<Backend> Create(const BackendOptions& options, std::string* error);
+  ~OffscreenBackend() override;
+
+  bool Pump(Engine&) override { return true; }
+  void Render(Engine& engine) override;
+  bool Screenshot(Engine& engine, const std::string& pngPath, std::string* error) override;
+  AudioOutput* audio() override { return nullptr; }
+  std::string Stats() const override { return renderer_->Stats(); }
+
+ private:
+  OffscreenBackend() = default;
+  void Target(int width, int height);  // (re)makes the framebuffer at this size
+
+  EGLDisplay display_ = EGL_NO_DISPLAY;
+  EGLContext context_ = EGL_NO_CONTEXT;
+  GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+  int width_ = 0, height_ = 0;
+  std::unique_ptr<FrameRenderer> renderer_;
+};
+
+}  // namespace eng

@@ -1,0 +1,208 @@
+#include "engine/sdl/SceneRenderer.h"
+
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Light.h"
+#include "engine/MeshRenderer.h"
+#include "engine/sdl/Meshes.h"
+
+namespace eng {
+
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec3 aNormal0;
+layout(location = 7) in vec3 aNormal1;
+layout(location = 8) in vec3 aNormal2;
+layout(location = 9) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec3 vNormal;
+out vec4 vColor;
+out float vDepth;
+void main() {
+  gl_Position = uViewProj * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0));
+  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+  vColor = aColor;
+  vDepth = gl_Position.w;
+}
+)";
+
+const char* kFragment = R"(
+in vec3 vNormal;
+in vec4 vColor;
+in float vDepth;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+  float fog = clamp((vDepth - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  fragColor = vec4(mix(vColor.rgb * light, uFogColor, fog), vColor.a);
+}
+)";
+
+struct View {
+  const Camera* camera = nullptr;
+  glm::mat4 cameraWorld{1};
+  const Light* light = nullptr;
+  glm::vec3 lightDir{0.3f, -1, 0.5f};
+};
+
+}  // namespace
+
+bool SceneRenderer::Init(std::string* error) {
+  program_ = BuildProgram(kVertex, kFragment, error);
+  if (!program_) return false;
+  viewProj_ = glGetUniformLocation(program_, "uViewProj");
+  lightDir_ = glGetUniformLocation(program_, "uLightDir");
+  lightColor_ = glGetUniformLocation(program_, "uLightColor");
+  ambient_ = glGetUniformLocation(program_, "uAmbient");
+  fogColor_ = glGetUniformLocation(program_, "uFogColor");
+  fogRange_ = glGetUniformLocation(program_, "uFogRange");
+  for (std::string_view name : kMeshNames) {
+    MeshData data;
+    BuildMesh(name, &data);
+    MeshBuffers m;
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vertices);
+    glGenBuffers(1, &m.indices);
+    glGenBuffers(1, &m.instances);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint16_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
+    m.indexCount = GLsizei(data.indices.size());
+    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+    auto attrib = [](GLuint loc, int n, size_t offset) {
+      glEnableVertexAttribArray(loc);
+      glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)offset);
+      glVertexAttribDivisor(loc, 1);
+    };
+    for (int c = 0; c < 4; ++c) attrib(2 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+    for (int c = 0; c < 3; ++c) attrib(6 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+    attrib(9, 4, offsetof(Instance, color));
+    glBindVertexArray(0);
+    meshes_.emplace(std::string(name), m);
+  }
+  return true;
+}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [name, m] : meshes_) {
+    glDeleteBuffers(1, &m.vertices);
+    glDeleteBuffers(1, &m.indices);
+    glDeleteBuffers(1, &m.instances);
+    glDeleteVertexArrays(1, &m.vao);
+  }
+  if (program_) glDeleteProgram(program_);
+}
+
+void SceneRenderer::Draw(Engine& engine, int width, int height, RenderStats& stats) {
+  for (auto& [name, list] : solid_) list.clear();
+  for (auto& [name, list] : clear_) list.clear();
+  View view;
+  std::function<void(Object&, const glm::mat4&)> walk = [&](Object& o, const glm::mat4& parent) {
+    glm::mat4 world = parent * o.LocalMatrix();
+    for (auto& b : o.behaviours()) {
+      if (auto* mr = dynamic_cast<MeshRenderer*>(b.get())) {
+        if (!meshes_.count(mr->mesh)) continue;
+        Instance in;
+        std::memcpy(in.model, glm::value_ptr(world), sizeof in.model);
+        glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(world)));
+        std::memcpy(in.normal, glm::value_ptr(n), sizeof in.normal);
+        std::memcpy(in.color, glm::value_ptr(mr->color), sizeof in.color);
+        (mr->color.a < 1 ? clear_ : solid_)[mr->mesh].push_back(in);
+      } else if (auto* cam = dynamic_cast<Camera*>(b.get()); cam && !view.camera) {
+        view.camera = cam;
+        view.cameraWorld = glm::translate(glm::mat4(1), o.WorldPosition()) * glm::mat4_cast(o.WorldRotation());
+      } else if (auto* light = dynamic_cast<Light*>(b.get()); light && !view.light) {
+        view.light = light;
+        view.lightDir = o.Forward();
+      }
+    }
+    for (auto& c : o.children())
+      if (c->shown()) walk(*c, world);
+  };
+  for (auto& root : engine.roots())
+    if (root->shown() && !root->Get<Canvas>()) walk(*root, glm::mat4(1));
+
+  Color clear = view.camera ? view.camera->clearColor : Color(0.12f, 0.12f, 0.14f, 1);
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!view.camera) return;
+
+  // Objects face along +z with x to the right, as on screen; the z flip
+  // turns that into the view GL expects (looking down -z).
+  const Camera& cam = *view.camera;
+  glm::mat4 viewMatrix = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(view.cameraWorld);
+  float aspect = height > 0 ? float(width) / height : 1;
+  glm::mat4 proj = glm::perspective(glm::radians(cam.fov), aspect, cam.nearClip, cam.farClip);
+  glm::mat4 viewProj = proj * viewMatrix;
+
+  glUseProgram(program_);
+  glUniformMatrix4fv(viewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glm::vec3 dir = glm::normalize(view.lightDir);
+  glUniform3f(lightDir_, dir.x, dir.y, dir.z);
+  Color lc = view.light ? view.light->color : Color(1, 0.96f, 0.9f, 1);
+  Color amb = view.light ? view.light->ambient : Color(0.35f, 0.37f, 0.42f, 1);
+  glUniform3f(lightColor_, lc.r, lc.g, lc.b);
+  glUniform3f(ambient_, amb.r, amb.g, amb.b);
+  glUniform3f(fogColor_, clear.r, clear.g, clear.b);
+  glUniform2f(fogRange_, cam.farClip * 0.4f, cam.farClip);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);  // counter-clockwise meshes, seen through the z flip
+  glDisable(GL_BLEND);
+  for (auto& [name, list] : solid_) DrawBatch(meshes_[name], list, stats);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (auto& [name, list] : clear_) DrawBatch(meshes_[name], list, stats);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawBatch(MeshBuffers& m, const std::vector<Instance>& list, RenderStats& stats) {
+  if (list.empty()) return;
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+  GLsizeiptr bytes = GLsizeiptr(list.size() * sizeof(Instance));
+  if (list.size() > m.capacity) {
+    m.capacity = list.size() * 2;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.capacity * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.data());
+  glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, GLsizei(list.size()));
+  ++stats.drawCalls;
+}
+
+}  // namespace eng

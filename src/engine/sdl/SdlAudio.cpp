@@ -1,0 +1,71 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include "engine/sdl/Synth.h"
+
+namespace eng {
+
+std::unique_ptr<SdlAudio> SdlAudio::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  std::unique_ptr<SdlAudio> audio(new SdlAudio);
+  SDL_AudioSpec want{}, have{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = 1024;
+  want.callback = &SdlAudio::Callback;
+  want.userdata = audio.get();
+  audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (audio->device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  SDL_PauseAudioDevice(audio->device_, 0);
+  return audio;
+}
+
+SdlAudio::~SdlAudio() {
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Callback(void* self, Uint8* stream, int bytes) {
+  static_cast<SdlAudio*>(self)->mixer_.Mix(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)));
+}
+
+int SdlAudio::OpenVoice() {
+  Lock lock(device_);
+  return mixer_.OpenVoice();
+}
+
+void SdlAudio::CloseVoice(int voice) {
+  Lock lock(device_);
+  mixer_.CloseVoice(voice);
+}
+
+void SdlAudio::Play(int voice, const std::string& clip, bool loop) {
+  auto it = clips_.find(clip);
+  if (it == clips_.end()) {
+    std::vector<float> samples;
+    Clip made = SynthClip(clip, &samples) ? std::make_shared<const std::vector<float>>(std::move(samples)) : nullptr;
+    it = clips_.emplace(clip, made).first;  // unknown names are remembered as silence
+  }
+  Lock lock(device_);
+  mixer_.Play(voice, it->second, loop);
+}
+
+void SdlAudio::SetLoop(int voice, bool loop) {
+  Lock lock(device_);
+  mixer_.SetLoop(voice, loop);
+}
+
+void SdlAudio::Stop(int voice) {
+  Lock lock(device_);
+  mixer_.Stop(voice);
+}
+
+void SdlAudio::SetVolume(float volume) {
+  Lock lock(device_);
+  mixer_.SetVolume(volume);
+}
+
+}  // namespace eng

@@ -1,0 +1,202 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <cctype>
+
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/TextEntry.h"
+#include "engine/Ui.h"
+
+namespace eng {
+
+namespace {
+
+// Keys by the names the driver and Input use: "space", "escape", "a".."z",
+// "0".."9", "f11"; other keys by SDL's name in lower case ("return", "up").
+std::string KeyName(SDL_Keycode k) {
+  if (k == SDLK_SPACE) return "space";
+  if (k == SDLK_ESCAPE) return "escape";
+  if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) return std::string(1, char(k));
+  std::string name = SDL_GetKeyName(k);
+  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+const bool kRegistered = [] {
+  RegisterBackend("sdl", &SdlBackend::Create);
+  return true;
+}();
+
+}  // namespace
+
+std::unique_ptr<Backend> SdlBackend::Create(const BackendOptions& options, std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    *error = std::string("sdl front end: no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlBackend> b(new SdlBackend);
+#if defined(__ANDROID__)
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  b->window_ = SDL_CreateWindow("Curbside", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (b->window_) b->context_ = SDL_GL_CreateContext(b->window_);
+  if (!b->context_) {
+    *error = std::string("sdl front end: no OpenGL 3.3 window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);  // not every driver can; then frames simply are not synced
+  b->renderer_ = FrameRenderer::Create(error);
+  if (!b->renderer_) return nullptr;
+  SDL_StopTextInput();  // on only while a text entry is selected
+  b->audio_ = SdlAudio::Open();
+  return b;
+}
+
+SdlBackend::~SdlBackend() {
+  audio_.reset();
+  if (context_) {
+    SDL_GL_MakeCurrent(window_, context_);
+    renderer_.reset();
+    SDL_GL_DeleteContext(context_);
+  }
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::vec2 SdlBackend::Pixels(float x, float y) const {
+  int ww, wh, dw, dh;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GL_GetDrawableSize(window_, &dw, &dh);
+  return {ww > 0 ? x * dw / ww : x, wh > 0 ? y * dh / wh : y};
+}
+
+TextEntry* SdlBackend::Entry(Engine& engine) const {
+  Object* sel = engine.events().selected();
+  auto* entry = sel ? sel->Get<TextEntry>() : nullptr;
+  return entry && entry->interactable ? entry : nullptr;
+}
+
+bool SdlBackend::Pump(Engine& engine) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(engine, e);
+  int w, h;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  if (w > 0 && h > 0) engine.screen() = {w, h};
+  FollowTextEntry(engine);
+  return !closed_;
+}
+
+void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
+  EventSystem& events = engine.events();
+  switch (e.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: Key(engine, e.key); break;
+    // Mouse and touch are the same pointer; touches also arrive as mouse
+    // events, which are skipped so that a tap counts once.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        events.PointerDown(Pixels(float(e.button.x), float(e.button.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        events.PointerUp(Pixels(float(e.button.x), float(e.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) events.PointerMove(Pixels(float(e.motion.x), float(e.motion.y)));
+      break;
+    case SDL_MOUSEWHEEL: engine.input().scroll += e.wheel.preciseY; break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (fingerDown_ && e.tfinger.fingerId != finger_) break;  // one pointer: the first finger down
+      if (!fingerDown_ && e.type != SDL_FINGERDOWN) break;
+      glm::vec2 at(e.tfinger.x * engine.screen().width, e.tfinger.y * engine.screen().height);
+      if (e.type == SDL_FINGERDOWN) {
+        events.PointerDown(at);
+        fingerDown_ = true;
+        finger_ = e.tfinger.fingerId;
+      } else if (e.type == SDL_FINGERMOTION) {
+        events.PointerMove(at);
+      } else {
+        events.PointerUp(at);
+        fingerDown_ = false;
+      }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      input_.composition.clear();
+      if (TextEntry* entry = Entry(engine)) entry->SetText(entry->text() + e.text.text);
+      break;
+    case SDL_TEXTEDITING: input_.composition = e.edit.text; break;
+    default: break;
+  }
+}
+
+void SdlBackend::Key(Engine& engine, const SDL_KeyboardEvent& k) {
+  // Backspace edits the selected entry, and keeps deleting while held.
+  if (k.type == SDL_KEYDOWN && k.keysym.sym == SDLK_BACKSPACE)
+    if (TextEntry* entry = Entry(engine); entry && input_.composition.empty() && !entry->text().empty())
+      entry->SetText(Utf8Prefix(entry->text(), Utf8Length(entry->text()) - 1));
+  if (k.repeat) return;
+  std::string name = KeyName(k.keysym.sym);
+  if (k.type == SDL_KEYUP) {
+    engine.input().KeyUp(name);
+    return;
+  }
+  engine.input().KeyDown(name);
+  if (k.keysym.sym == SDLK_F11) {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+}
+
+// System text input (and its input method window) runs only while a text
+// entry is selected, placed under that entry.
+void SdlBackend::FollowTextEntry(Engine& engine) {
+  TextEntry* entry = Entry(engine);
+  if (!entry) {
+    if (textInput_) SDL_StopTextInput();
+    textInput_ = false;
+    input_.composition.clear();
+    return;
+  }
+  if (textInput_) return;
+  UiBox box;
+  if (BoxOf(engine, entry->object(), &box)) {
+    int ww, wh;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = engine.screen().width > 0 ? float(ww) / engine.screen().width : 1;
+    float sy = engine.screen().height > 0 ? float(wh) / engine.screen().height : 1;
+    glm::vec2 lo = ToScreen(engine.screen(), box.min), hi = ToScreen(engine.screen(), box.max);
+    SDL_Rect r{int(lo.x * sx), int(hi.y * sy), int((hi.x - lo.x) * sx), int((lo.y - hi.y) * sy)};
+    SDL_SetTextInputRect(&r);
+  }
+  SDL_StartTextInput();
+  textInput_ = true;
+}
+
+void SdlBackend::Render(Engine& engine) {
+  SDL_GL_MakeCurrent(window_, context_);
+  renderer_->Render(engine, input_);
+  SDL_GL_SwapWindow(window_);
+}
+
+bool SdlBackend::Screenshot(Engine& engine, const std::string& pngPath, std::string* error) {
+  // Drawn again without showing it, and read back before the swap.
+  SDL_GL_MakeCurrent(window_, context_);
+  renderer_->Render(engine, input_);
+  const ScreenSize& s = engine.screen();
+  return WritePng(pngPath, s.width, s.height, renderer_->ReadPixels(s.width, s.height), error);
+}
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#pragma once
+#include <SDL.h>
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+#include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/SdlAudio.h"
+
+namespace eng {
+
+class TextEntry;
+
+// The desktop window: a resizable SDL window with a GL 3.3 context (F11
+// switches full screen), mouse, touch, keyboard and text input fed into the
+// engine exactly as the driver feeds them, and the sound device when there
+// is one. Registered as the "sdl" front end.
+class SdlBackend : public Backend {
+ public:
+  static std::unique_ptr<Backend> Create(const BackendOptions& options, std::string* error);
+  ~SdlBackend() override;
+
+  bool Pump(Engine& engine) override;
+  void Render(Engine& engine) override;
+  bool Screenshot(Engine& engine, const std::string& pngPath, std::string* error) override;
+  AudioOutput* audio() override { return audio_.get(); }
+  std::string Stats() const override { return renderer_->Stats(); }
+
+ private:
+  SdlBackend() = default;
+  void Handle(Engine& engine, const SDL_Event& e);
+  void Key(Engine& engine, const SDL_KeyboardEvent& k);
+  void FollowTextEntry(Engine& engine);
+  glm::vec2 Pixels(float windowX, float windowY) const;  // window points to drawable pixels
+  TextEntry* Entry(Engine& engine) const;                 // the selected text entry taking input
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<FrameRenderer> renderer_;
+  std::unique_ptr<SdlAudio> audio_;
+  UiInputState input_;
+  bool textInput_ = false;
+  bool closed_ = false;
+  SDL_FingerID finger_ = 0;
+  bool fingerDown_ = false;
+};
+
+}  // namespace eng

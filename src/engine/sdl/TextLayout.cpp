@@ -1,0 +1,77 @@
+#include "engine/sdl/TextLayout.h"
+
+namespace eng {
+
+std::u32string DecodeUtf8(std::string_view s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = s[i];
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    char32_t cp = n == 1 ? c : n == 2 ? c & 0x1f : n == 3 ? c & 0x0f : c & 0x07;
+    bool ok = n > 0 && i + n <= s.size();
+    for (size_t k = 1; ok && k < n; ++k) {
+      unsigned char d = s[i + k];
+      ok = (d & 0xc0) == 0x80;
+      cp = (cp << 6) | (d & 0x3f);
+    }
+    // Overlong forms and surrogates are as broken as bad bytes.
+    static const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ok && (cp < least[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))) ok = false;
+    out.push_back(ok ? cp : U'\ufffd');
+    i += ok ? n : 1;
+  }
+  return out;
+}
+
+static bool Cjk(char32_t c) { return c >= 0x2e80 && c < 0xfe70 && c != 0xfeff; }
+
+std::vector<TextLine> WrapText(const std::u32string& text, const std::function<float(char32_t)>& advance,
+                               float maxWidth) {
+  std::vector<TextLine> lines;
+  size_t start = 0;
+  float width = 0;
+  // Where the current line could end, where the next would begin, and the width up to there.
+  size_t breakEnd = 0, breakNext = 0;
+  float breakWidth = 0;
+  bool canBreak = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c == U'\n') {
+      lines.push_back({start, i, width});
+      start = i + 1;
+      width = 0;
+      canBreak = false;
+      continue;
+    }
+    float a = advance(c);
+    if (c != U' ' && width + a > maxWidth && i > start) {
+      if (canBreak && breakNext > start) {
+        lines.push_back({start, breakEnd, breakWidth});
+        start = breakNext;
+        width = 0;
+        for (size_t k = start; k < i; ++k) width += advance(text[k]);
+      } else {
+        lines.push_back({start, i, width});
+        start = i;
+        width = 0;
+      }
+      canBreak = false;
+    }
+    if (c == U' ' || (Cjk(c) && i > start)) {  // a break before this character
+      breakEnd = i;
+      breakNext = c == U' ' ? i + 1 : i;
+      breakWidth = width;
+      canBreak = true;
+    }
+    width += a;
+    if (Cjk(c)) {  // and after it
+      breakEnd = breakNext = i + 1;
+      breakWidth = width;
+      canBreak = true;
+    }
+  }
+  lines.push_back({start, text.size(), width});
+  return lines;
+}
+
+}  // namespace eng

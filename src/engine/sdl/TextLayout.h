@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// Code points of UTF-8 text; a broken sequence gives U+FFFD per bad byte.
+std::u32string DecodeUtf8(std::string_view text);
+
+// One line of wrapped text: code points [begin, end) and their width.
+struct TextLine {
+  size_t begin, end;
+  float width;
+};
+
+// Breaks text into lines no wider than maxWidth: at "\n", at spaces, and
+// between Chinese characters (which need no spaces). A word wider than the
+// line is broken where it overflows. Spaces at a break are dropped.
+std::vector<TextLine> WrapText(const std::u32string& text, const std::function<float(char32_t)>& advance,
+                               float maxWidth);
+
+}  // namespace eng

@@ -1,0 +1,303 @@
+#include "engine/sdl/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/RawImage.h"
+#include "engine/Text.h"
+#include "engine/TextEntry.h"
+#include "engine/Texture.h"
+#include "engine/Ui.h"
+#include "engine/sdl/SpriteArt.h"
+#include "engine/sdl/TextLayout.h"
+
+namespace eng {
+
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+constexpr float kPage = Atlas::kPageSize;
+
+// How a button shows its state on its own picture.
+Color ButtonTint(Engine& engine, Object& o) {
+  auto* b = o.Get<Button>();
+  if (!b) return Color(1);
+  if (!b->interactable) return Color(0.78f, 0.78f, 0.78f, 0.5f);
+  if (b->pressed) return Color(0.78f, 0.78f, 0.78f, 1);
+  Object* under = engine.events().underPointer();
+  if (under && (under == &o || under->IsDescendantOf(o))) return Color(0.96f, 0.96f, 0.96f, 1);
+  return Color(1);
+}
+
+}  // namespace
+
+bool UiRenderer::Init(std::string* error) {
+  glyphs_ = Glyphs::Open(kUiFont, atlas_, error);
+  if (!glyphs_) return false;
+  program_ = BuildProgram(kVertex, kFragment, error);
+  if (!program_) return false;
+  screen_ = glGetUniformLocation(program_, "uScreen");
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, x));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, u));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, rgba));
+  glBindVertexArray(0);
+  return true;
+}
+
+UiRenderer::~UiRenderer() {
+  for (GLuint t : pages_) glDeleteTextures(1, &t);
+  for (auto& [key, raw] : raws_) glDeleteTextures(1, &raw.id);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (program_) glDeleteProgram(program_);
+}
+
+void UiRenderer::Quad(Rect r, Rect uv, const Color& c, GLuint texture) {
+  if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, vertices_.size(), 0});
+  uint8_t rgba[4];
+  for (int i = 0; i < 4; ++i) rgba[i] = uint8_t(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255));
+  auto v = [&](float x, float y, float u, float w) {
+    Vertex out{x, y, u, w, {rgba[0], rgba[1], rgba[2], rgba[3]}};
+    vertices_.push_back(out);
+  };
+  v(r.x0, r.y0, uv.x0, uv.y0);
+  v(r.x1, r.y0, uv.x1, uv.y0);
+  v(r.x1, r.y1, uv.x1, uv.y1);
+  v(r.x0, r.y0, uv.x0, uv.y0);
+  v(r.x1, r.y1, uv.x1, uv.y1);
+  v(r.x0, r.y1, uv.x0, uv.y1);
+  batches_.back().count += 6;
+}
+
+// `part` is the piece of the slot to show, in slot pixels.
+void UiRenderer::AtlasQuad(Rect r, const Atlas::Slot& slot, Rect part, const Color& c) {
+  Rect uv{(slot.x + part.x0) / kPage, (slot.y + part.y0) / kPage, (slot.x + part.x1) / kPage,
+          (slot.y + part.y1) / kPage};
+  Quad(r, uv, c, PageTexture(size_t(slot.page)));
+}
+
+GLuint UiRenderer::PageTexture(size_t page) {
+  while (pages_.size() < atlas_.pageCount()) {
+    GLuint t;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kPageSize, Atlas::kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    pages_.push_back(t);
+  }
+  return pages_[page];
+}
+
+const UiRenderer::Sprite& UiRenderer::SpriteFor(Engine& engine, const std::string& name) {
+  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  SpriteImage img;
+  if (!DrawSprite(name, &img)) {
+    engine.log().Warning("picture \"" + name + "\" does not exist; showing a placeholder");
+    img = PlaceholderSprite();
+  }
+  Sprite s;
+  s.border = img.border;
+  if (!atlas_.Add(img.width, img.height, img.rgba.data(), &s.slot)) s.slot = atlas_.white();
+  return sprites_.emplace(name, s).first->second;
+}
+
+void UiRenderer::DrawImage(Engine& engine, Object& o, const UiBox& box, Rect r) {
+  auto* img = o.Get<Image>();
+  Color c = img->color * ButtonTint(engine, o);
+  if (c.a <= 0) return;
+  const Sprite* s = nullptr;
+  Sprite plain{atlas_.white(), 0};
+  s = img->sprite.empty() ? &plain : &SpriteFor(engine, img->sprite);
+  Rect whole{0, 0, float(s->slot.w), float(s->slot.h)};
+  if (img->sprite.empty()) whole = {1.5f, 1.5f, 2.5f, 2.5f};  // the middle of the white patch
+  float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
+  if (fill < 1 || s->border <= 0) {
+    if (fill <= 0) return;
+    Rect part = whole;
+    r.x1 = r.x0 + (r.x1 - r.x0) * fill;
+    part.x1 = part.x0 + (part.x1 - part.x0) * fill;
+    AtlasQuad(r, s->slot, part, c);
+    return;
+  }
+  // Nine pieces: the corners keep their size, the edges and the middle stretch.
+  float scale = CanvasScale(engine.screen()) * box.scale.x;
+  float b = s->border, onScreen = b * scale;
+  onScreen = std::min({onScreen, (r.x1 - r.x0) / 2, (r.y1 - r.y0) / 2});
+  float xs[4] = {r.x0, r.x0 + onScreen, r.x1 - onScreen, r.x1}, ys[4] = {r.y0, r.y0 + onScreen, r.y1 - onScreen, r.y1};
+  float us[4] = {0, b, s->slot.w - b, float(s->slot.w)}, vs[4] = {0, b, s->slot.h - b, float(s->slot.h)};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      AtlasQuad({xs[i], ys[j], xs[i + 1], ys[j + 1]}, s->slot, {us[i], vs[j], us[i + 1], vs[j + 1]}, c);
+}
+
+void UiRenderer::DrawText(Engine& engine, Object& o, const UiBox& box, Rect r, bool caret,
+                          const std::string& composition) {
+  auto* t = o.Get<Text>();
+  if (t->color.a <= 0 || (t->text.empty() && !caret)) return;
+  // Glyphs are made at the size they show on screen, so they stay sharp.
+  float want = t->fontSize * CanvasScale(engine.screen()) * box.scale.y;
+  if (want < 1) return;
+  int px = std::clamp(int(std::lround(want)), 4, 160);
+  float k = want / px;
+  std::u32string text = DecodeUtf8(t->text);
+  size_t composeFrom = text.size();
+  if (caret) text += DecodeUtf8(composition);
+  auto advance = [&](char32_t c) { return glyphs_->Get(c, px).advance * k; };
+  std::vector<TextLine> lines = WrapText(text, advance, r.x1 - r.x0);
+  float lineH = glyphs_->LineHeight(px) * k, fontH = glyphs_->FontHeight(px) * k;
+  float y = (r.y0 + r.y1) / 2 - lineH * lines.size() / 2 + (lineH - fontH) / 2;
+  float penX = r.x0, penY = y;
+  for (const TextLine& line : lines) {
+    float x = t->alignment == "left" ? r.x0 : t->alignment == "right" ? r.x1 - line.width
+                                                                         : (r.x0 + r.x1 - line.width) / 2;
+    for (size_t i = line.begin; i < line.end; ++i) {
+      const Glyphs::Glyph& g = glyphs_->Get(text[i], px);
+      if (g.slot.w > 0) {
+        Rect q{x, y, x + g.slot.w * k, y + g.slot.h * k};
+        AtlasQuad(q, g.slot, {0, 0, float(g.slot.w), float(g.slot.h)}, t->color);
+      }
+      if (i >= composeFrom) AtlasQuad({x, y + fontH, x + g.advance * k, y + fontH + std::max(1.0f, k * px / 16)},
+                                      atlas_.white(), {1.5f, 1.5f, 2.5f, 2.5f}, t->color);
+      x += g.advance * k;
+    }
+    penX = x;
+    penY = y;
+    y += lineH;
+  }
+  // The caret blinks at the end of the text, twice a second.
+  if (caret && std::fmod(engine.time().unscaledTime, 1.0) < 0.5) {
+    float w = std::max(1.0f, want / 14);
+    AtlasQuad({penX, penY, penX + w, penY + fontH}, atlas_.white(), {1.5f, 1.5f, 2.5f, 2.5f}, t->color);
+  }
+}
+
+void UiRenderer::DrawRaw(Object& o, Rect r, RenderStats& stats) {
+  auto* raw = o.Get<RawImage>();
+  if (!raw->texture || raw->color.a <= 0) return;
+  const Texture& tex = *raw->texture;
+  RawTexture& entry = raws_[&tex];
+  if (entry.texture.lock() != raw->texture) {  // a new texture, perhaps at a freed one's address
+    if (!entry.id) glGenTextures(1, &entry.id);
+    entry.texture = raw->texture;
+    entry.version = 0;
+  }
+  glBindTexture(GL_TEXTURE_2D, entry.id);
+  if (entry.version != tex.version()) {
+    // Texture pixels are 0xRRGGBBAA numbers; GL wants R, G, B, A bytes.
+    std::vector<uint8_t> bytes(tex.pixels().size() * 4);
+    for (size_t i = 0; i < tex.pixels().size(); ++i) {
+      uint32_t p = tex.pixels()[i];
+      bytes[i * 4] = uint8_t(p >> 24), bytes[i * 4 + 1] = uint8_t(p >> 16);
+      bytes[i * 4 + 2] = uint8_t(p >> 8), bytes[i * 4 + 3] = uint8_t(p);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    entry.version = tex.version();
+    ++stats.textureUploads;
+  }
+  // Row 0 of a texture is its bottom row.
+  Quad(r, {0, 1, 1, 0}, raw->color, entry.id);
+}
+
+void UiRenderer::Upload(RenderStats& stats) {
+  for (size_t i = 0; i < atlas_.pageCount(); ++i) {
+    Atlas::Page& page = atlas_.page(i);
+    if (!page.dirty()) continue;
+    glBindTexture(GL_TEXTURE_2D, PageTexture(i));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.dirtyTop, Atlas::kPageSize, page.dirtyBottom - page.dirtyTop, GL_RGBA,
+                    GL_UNSIGNED_BYTE, page.rgba.data() + size_t(page.dirtyTop) * Atlas::kPageSize * 4);
+    page.dirtyTop = Atlas::kPageSize;
+    page.dirtyBottom = 0;
+    ++stats.textureUploads;
+  }
+}
+
+void UiRenderer::Draw(Engine& engine, const UiInputState& input, RenderStats& stats) {
+  vertices_.clear();
+  batches_.clear();
+  for (auto it = raws_.begin(); it != raws_.end();) {  // textures no longer alive
+    if (it->second.texture.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = raws_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  Object* caretAt = nullptr;
+  if (Object* sel = engine.events().selected())
+    if (auto* entry = sel->Get<TextEntry>(); entry && entry->interactable) caretAt = entry->textComponent.get();
+
+  const ScreenSize& screen = engine.screen();
+  glActiveTexture(GL_TEXTURE0);
+  WalkUi(engine, [&](Object& o, const UiBox& box) {
+    glm::vec2 lo = ToScreen(screen, box.min), hi = ToScreen(screen, box.max);
+    Rect r{lo.x, hi.y, hi.x, lo.y};
+    if (o.Get<Image>()) DrawImage(engine, o, box, r);
+    if (o.Get<RawImage>()) DrawRaw(o, r, stats);
+    if (o.Get<Text>()) DrawText(engine, o, box, r, &o == caretAt, input.composition);
+  });
+  Upload(stats);
+  if (vertices_.empty()) return;
+
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  if (vertices_.size() > capacity_) {
+    capacity_ = vertices_.size() * 2;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
+  glUseProgram(program_);
+  glUniform2f(screen_, float(screen.width), float(screen.height));
+  glBindVertexArray(vao_);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Batch& b : batches_) {
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
+    ++stats.drawCalls;
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace eng

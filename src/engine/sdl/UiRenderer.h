@@ -1,0 +1,80 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Fields.h"
+#include "engine/sdl/Atlas.h"
+#include "engine/sdl/Gl.h"
+#include "engine/sdl/Glyphs.h"
+
+namespace eng {
+
+class Engine;
+class Object;
+class Texture;
+struct UiBox;
+
+// What the window adds to the user interface: the text being composed with
+// an input method, shown after the caret of the selected text entry.
+struct UiInputState {
+  std::string composition;
+};
+
+// Draws the canvases over the 3D scene: pictures, texts, raw pictures and
+// the caret of the selected text entry. Everything drawn from the atlas goes
+// into one vertex stream; a draw call ends only where the texture changes.
+// Textures are uploaded only when they changed: atlas pages when a sprite or
+// glyph was added, raw pictures when their Texture's version moved on.
+class UiRenderer {
+ public:
+  bool Init(std::string* error);
+  ~UiRenderer();
+  void Draw(Engine& engine, const UiInputState& input, RenderStats& stats);
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    uint8_t rgba[4];
+  };
+  struct Batch {
+    GLuint texture;
+    size_t first, count;
+  };
+  struct Sprite {
+    Atlas::Slot slot;
+    int border = 0;
+  };
+  struct RawTexture {
+    std::weak_ptr<Texture> texture;
+    GLuint id = 0;
+    unsigned version = 0;
+  };
+  struct Rect {  // screen pixels, y down
+    float x0, y0, x1, y1;
+  };
+
+  void Quad(Rect r, Rect uv, const Color& c, GLuint texture);
+  void AtlasQuad(Rect r, const Atlas::Slot& slot, Rect part, const Color& c);
+  void DrawImage(Engine& engine, Object& o, const UiBox& box, Rect r);
+  void DrawText(Engine& engine, Object& o, const UiBox& box, Rect r, bool caret, const std::string& composition);
+  void DrawRaw(Object& o, Rect r, RenderStats& stats);
+  const Sprite& SpriteFor(Engine& engine, const std::string& name);
+  GLuint PageTexture(size_t page);
+  void Upload(RenderStats& stats);
+
+  GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+  GLint screen_ = -1;
+  size_t capacity_ = 0;
+  Atlas atlas_;
+  std::unique_ptr<Glyphs> glyphs_;
+  std::vector<GLuint> pages_;
+  std::map<std::string, Sprite, std::less<>> sprites_;
+  std::map<const Texture*, RawTexture> raws_;
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace eng
