@@ -9,9 +9,10 @@
 namespace eng::testutil {
 
 // An engine with memory-only preferences, a fixed date and a seeded random
-// source, reading assets from `assetsRoot` (the game's own by default).
+// source, reading assets from `assetsRoot` (the game's own by default), with
+// an Android host when one is given.
 struct TestEngine {
-  explicit TestEngine(std::string assetsRoot = CURBSIDE_ASSETS) {
+  explicit TestEngine(std::string assetsRoot = CURBSIDE_ASSETS, AndroidHost* android = nullptr) {
     log.SetEcho(false);
     Services s;
     s.log = &log;
@@ -20,6 +21,7 @@ struct TestEngine {
     s.random = &random;
     s.storePages = &pages;
     s.app = &app;
+    s.android = android;
     s.dataDir = data.Path() + "/";
     engine = std::make_unique<Engine>(s, Assets(std::move(assetsRoot)));
   }

@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/Behaviour.h"
+
+// A placeholder ad behaviour of the layouts; it does nothing.
+class AdAdAd : public eng::Behaviour {
+ public:
+  void Pause_ad() {}
+};

@@ -1,0 +1,11 @@
+#include "ads/zhonggao.h"
+
+#include "engine/ClassRegistry.h"
+#include "engine/Object.h"
+
+eng::Routine zhonggao::HideLater() {
+  co_await eng::Seconds(2.5f);
+  object().SetActive(false);
+}
+
+CURBSIDE_CLASS(zhonggao);

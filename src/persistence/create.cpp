@@ -1,0 +1,5 @@
+#include "persistence/create.h"
+
+#include "engine/ClassRegistry.h"
+
+CURBSIDE_CLASS(create);

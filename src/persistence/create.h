@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/Behaviour.h"
+
+// A behaviour of the menu layout with nothing to do.
+class create : public eng::Behaviour {};

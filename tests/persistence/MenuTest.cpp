@@ -1,0 +1,225 @@
+// The save-slot menu as a player uses it: taps on the scene "Main" at
+// 1280x720, with the shipped banned-word list.
+#include "GameTest.h"
+#include "engine/AudioSource.h"
+#include "engine/TextEntry.h"
+#include "persistence/PlayerState.h"
+#include "persistence/SlotData.h"
+
+namespace {
+
+const std::string kDead = "阿强/0/40/30/250/101,2/20261201/a/b/c/d/e/f/g/h/i/j";
+const std::string kAlive = "小红/70/60/50/9/0/20261201/0/0/0/0/0/0/0/0/0/0";
+
+class Menu : public GameTest {
+ protected:
+  void SetUp() override { Load("Main"); }
+  void OpenList() {
+    Tap("Canvas/main1/play");
+    t.Frames(1);  // the list sets itself up the frame after it is shown
+  }
+  eng::TextEntry& entry() { return *At("Canvas/createname/box/playname")->Get<eng::TextEntry>(); }
+  void TypeName(const std::string& name) {
+    OpenList();
+    Tap("Canvas/main2/dataobj1/empty");
+    Tap("Canvas/createfile/box/typename");
+    Tap("Canvas/createname/box/playname");
+    entry().SetText(name);
+    Tap("Canvas/createname/box/start");
+  }
+  void ExpectNothingStarted() {
+    EXPECT_FALSE(prefs().Has("playername"));
+    EXPECT_FALSE(prefs().Has("hp"));
+    EXPECT_FALSE(Shown("Canvas/loading"));
+  }
+};
+
+TEST_F(Menu, OpensOnTheTitleAndShowsEmptySlots) {
+  EXPECT_TRUE(Shown("Canvas/main1"));
+  for (const char* p : {"Canvas/main2", "Canvas/createfile", "Canvas/createname", "Canvas/loading"})
+    EXPECT_FALSE(Shown(p)) << p;
+  OpenList();
+  EXPECT_FALSE(Shown("Canvas/main1"));
+  EXPECT_TRUE(Shown("Canvas/main2"));
+  for (int n = 1; n <= 3; ++n) {
+    std::string entry = "Canvas/main2/dataobj" + std::to_string(n);
+    EXPECT_TRUE(Shown(entry + "/empty")) << n;
+    EXPECT_FALSE(Shown(entry + "/filled")) << n;
+  }
+  EXPECT_EQ(At("Audio")->Get<eng::AudioSource>()->clip, "sfx/1");
+}
+
+TEST_F(Menu, NewGameWithTheDefaultNameStartsTheCityAfterFiveSeconds) {
+  OpenList();
+  Tap("Canvas/main2/dataobj2/empty");
+  EXPECT_TRUE(Shown("Canvas/createfile"));
+  EXPECT_EQ(prefs().GetInt("data"), 2);
+  EXPECT_TRUE(host.Called("showAdInGame(main)"));
+  EXPECT_EQ(At("Audio")->Get<eng::AudioSource>()->clip, "sfx/5");
+
+  Tap("Canvas/createfile/box/default");
+  EXPECT_FALSE(Shown("Canvas/createfile"));
+  EXPECT_TRUE(Shown("Canvas/loading"));
+  SlotRecord expected;
+  expected.playername = "玩家2";
+  EXPECT_EQ(ReadPlayerState(prefs()), expected);
+
+  Wait(4.9f);
+  EXPECT_EQ(e().sceneName(), "Main");
+  Wait(0.2f);
+  EXPECT_EQ(e().sceneName(), "game");
+}
+
+TEST_F(Menu, DefaultNameFollowsTheChosenSlot) {
+  struct Case {
+    int data;
+    const char* name;
+  } cases[] = {{1, "玩家1"}, {2, "玩家2"}, {3, "玩家3"}, {0, "玩家3"}};
+  for (auto c : cases) {
+    prefs().SetInt("data", c.data);
+    At("Canvas")->Send("createnewname");
+    EXPECT_EQ(prefs().GetString("playername"), c.name) << c.data;
+  }
+}
+
+TEST_F(Menu, TypedNameStartsTheGame) {
+  TypeName("小明");
+  EXPECT_TRUE(t.Logged("输入名字小明"));
+  EXPECT_EQ(prefs().GetString("playername"), "小明");
+  EXPECT_EQ(prefs().GetInt("hp"), 100);
+  EXPECT_EQ(prefs().GetString("bagdata"), "0");
+  EXPECT_TRUE(Shown("Canvas/loading"));
+}
+
+TEST_F(Menu, RefusedNamesShowTheirNoticeForOneSecondAndStartNothing) {
+  struct Case {
+    const char* name;
+    const char* notice;
+  } cases[] = {{"", "Canvas/tishi"}, {"大傻逼", "Canvas/mingan"}, {"a/b", "Canvas/mingan"}, {"fuck", "Canvas/mingan"}};
+  At("Canvas/createname")->SetActive(true);
+  for (auto c : cases) {
+    SCOPED_TRACE(c.name);
+    // The shown text is what the menu reads; typing would mask a banned word first.
+    At("Canvas/createname/box/playname/text")->Get<eng::Text>()->text = c.name;
+    At("Canvas")->Send("playgame");
+    t.Frames(1);
+    EXPECT_TRUE(Shown(c.notice));
+    ExpectNothingStarted();
+    Wait(1.05f);
+    EXPECT_FALSE(Shown(c.notice));
+  }
+}
+
+TEST_F(Menu, EveryBannedWordInTheNameIsReported) {
+  At("Canvas/createname")->SetActive(true);
+  // Typed through the entry this would be masked, so set the shown text.
+  At("Canvas/createname/box/playname/text")->Get<eng::Text>()->text = "傻逼fuck";
+  At("Canvas")->Send("playgame");
+  EXPECT_TRUE(t.Logged("===========傻逼"));
+  EXPECT_TRUE(t.Logged("===========fuck"));
+  EXPECT_TRUE(Shown("Canvas/mingan"));
+  ExpectNothingStarted();
+}
+
+TEST_F(Menu, TypingMasksEveryBannedWordWhereverItOccurs) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"你是傻逼吗傻逼", "你是**吗**"},
+      {"fuck傻逼", "******"},
+      {"Fuckfucker", "********er"},
+      {"小明", "小明"},
+  };
+  At("Canvas/createname")->SetActive(true);
+  for (auto c : cases) {
+    entry().SetText(c.typed);
+    EXPECT_EQ(entry().text(), c.shown) << c.typed;
+    EXPECT_EQ(TextOf("Canvas/createname/box/playname/text"), c.shown) << c.typed;
+  }
+}
+
+TEST_F(Menu, TheShippedListHasNoEmptyOrPaddedWords) {
+  const std::string list = eng::Assets(CURBSIDE_ASSETS).Text("banned_words.txt").value();
+  ASSERT_FALSE(list.empty());
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = std::min(list.find(',', start), list.size());
+    std::string word = list.substr(start, end - start);
+    EXPECT_FALSE(word.empty()) << "at " << start;
+    EXPECT_EQ(word.find_first_of(" \t\r\n/"), std::string::npos) << word;
+    start = end + 1;
+  }
+}
+
+class FilledMenu : public Menu {
+ protected:
+  void SetUp() override {
+    prefs().SetString("data1", kDead);
+    prefs().SetString("data3", kAlive);
+    Load("Main");
+    OpenList();
+  }
+};
+
+TEST_F(FilledMenu, FilledSlotsShowTheirNameAndDeadMark) {
+  EXPECT_TRUE(Shown("Canvas/main2/dataobj1/filled"));
+  EXPECT_FALSE(Shown("Canvas/main2/dataobj1/empty"));
+  EXPECT_EQ(TextOf("Canvas/main2/dataobj1/filled/#0"), "阿强");
+  EXPECT_TRUE(Shown("Canvas/main2/dataobj1/filled/#1"));
+  EXPECT_TRUE(Shown("Canvas/main2/dataobj2/empty"));
+  EXPECT_EQ(TextOf("Canvas/main2/dataobj3/filled/#0"), "小红");
+  EXPECT_FALSE(Shown("Canvas/main2/dataobj3/filled/#1"));
+  EXPECT_TRUE(t.Logged("存档1名字====阿强"));
+  EXPECT_TRUE(t.Logged("有存档3"));
+}
+
+TEST_F(FilledMenu, DeadSlotOffersReviveInsteadOfContinue) {
+  Tap("Canvas/main2/dataobj1/filled");
+  EXPECT_TRUE(Shown("Canvas/continuefile"));
+  EXPECT_EQ(prefs().GetInt("data"), 1);
+  EXPECT_FALSE(Shown("Canvas/continuefile/#3"));
+  EXPECT_TRUE(Shown("Canvas/continuefile/#5"));
+  Tap("Canvas/continuefile/close");
+  Tap("Canvas/main2/dataobj3/filled");
+  EXPECT_TRUE(Shown("Canvas/continuefile/#3"));
+  EXPECT_FALSE(Shown("Canvas/continuefile/#5"));
+}
+
+TEST_F(FilledMenu, ContinueCopiesTheSlotAndLoads) {
+  Tap("Canvas/main2/dataobj3/filled");
+  Tap("Canvas/continuefile/continue");
+  EXPECT_EQ(ReadPlayerState(prefs()), *FromSlotString(kAlive));
+  EXPECT_TRUE(Shown("Canvas/loading"));
+  Wait(5.1f);
+  EXPECT_EQ(e().sceneName(), "game");
+}
+
+TEST_F(FilledMenu, ReviveWaitsForTheFinishedVideo) {
+  Tap("Canvas/main2/dataobj1/filled");
+  Tap("Canvas/continuefile/revive");
+  EXPECT_TRUE(host.Called("showVideoInGame()"));
+  EXPECT_FALSE(prefs().Has("hp"));  // the video is not finished yet
+  e().PostMessage("AdBridge", "viewsuccess", std::nullopt);
+  t.Frames(1);
+  SlotRecord expected = *FromSlotString(kDead);
+  expected.hp = expected.hungry = expected.water = 30;
+  EXPECT_EQ(ReadPlayerState(prefs()), expected);
+  EXPECT_TRUE(Shown("Canvas/loading"));
+}
+
+TEST_F(FilledMenu, DeleteReloadsTheMenuWithThatSlotEmpty) {
+  prefs().SetInt("hp", 12);
+  Tap("Canvas/main2/dataobj1/filled");
+  Tap("Canvas/continuefile/delete");
+  t.Frames(1);
+  EXPECT_FALSE(prefs().Has("data1"));
+  EXPECT_EQ(prefs().GetString("data3"), kAlive);
+  EXPECT_EQ(prefs().GetInt("hp"), 12);
+  EXPECT_TRUE(Shown("Canvas/main1"));  // a fresh menu
+  OpenList();
+  EXPECT_TRUE(Shown("Canvas/main2/dataobj1/empty"));
+  EXPECT_TRUE(Shown("Canvas/main2/dataobj3/filled"));
+}
+
+}  // namespace
