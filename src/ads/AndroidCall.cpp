@@ -25,7 +25,7 @@ void AndroidCall::Start() {
 }
 
 eng::Routine AndroidCall::ReadSwitch() {
-  co_await eng::Seconds(0.5f);
+  co_await eng::Seconds{0.5f};
   engine().log().Info("get hb Switch  a============");
   CallActivity(s_jo, "getAdSwitch");
   if (s_jo) KeyAd = s_jo->CallStaticInt("getAdSwitch1");
@@ -33,7 +33,7 @@ eng::Routine AndroidCall::ReadSwitch() {
 }
 
 eng::Routine AndroidCall::Promote() {
-  co_await eng::Seconds(3);
+  co_await eng::Seconds{3};
   if (KeyAd == 1) {
     CallActivity(s_jo, "showPushAd");
     engine().log().Info("=====Open显示内推");

@@ -4,7 +4,7 @@
 #include "engine/Object.h"
 
 eng::Routine zhonggao::HideLater() {
-  co_await eng::Seconds(2.5f);
+  co_await eng::Seconds{2.5f};
   object().SetActive(false);
 }
 
