@@ -146,16 +146,27 @@ void Engine::DeliverMessages() {
   }
 }
 
-void Engine::BeginContact(Object& a, Object& b) {
+static void TellEnter(Object& a, Object& b) {
   auto la = a.behaviours(), lb = b.behaviours();
   for (auto& x : la) x->OnTriggerEnter(b);
   for (auto& x : lb) x->OnTriggerEnter(a);
 }
 
-void Engine::EndContact(Object& a, Object& b) {
+static void TellExit(Object& a, Object& b) {
   auto la = a.behaviours(), lb = b.behaviours();
   for (auto& x : la) x->OnTriggerExit(b);
   for (auto& x : lb) x->OnTriggerExit(a);
+}
+
+// A contact begins once: a repeated begin of a live pair is ignored, and so
+// is a hidden object (it has no trigger volume). It ends once too: by
+// EndContact, or when either side is hidden or destroyed (ObjectHidden).
+void Engine::BeginContact(Object& a, Object& b) {
+  if (&a != &b && a.shown() && b.shown() && contacts_.Begin(a, b)) TellEnter(a, b);
+}
+
+void Engine::EndContact(Object& a, Object& b) {
+  if (contacts_.End(a, b)) TellExit(a, b);
 }
 
 void Engine::Place(Object& o, const glm::vec3& world) {
@@ -166,6 +177,8 @@ void Engine::Place(Object& o, const glm::vec3& world) {
 void Engine::ObjectShown(Object& o) { Awaken(o); }
 
 void Engine::ObjectHidden(Object& o) {
+  for (auto& [a, b] : contacts_.TakeAll(o))
+    if (a && b) TellExit(*a, *b);
   for (auto& b : o.behaviours()) scheduler_.StopRoutines(*b);
   for (auto& s : systems_) s->ObjectHidden(*this, o);
 }

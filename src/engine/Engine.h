@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/ContactRegistry.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -144,6 +145,7 @@ class Engine {
   std::unique_ptr<EventSystem> events_;
   Time time_;
   Scheduler scheduler_;
+  ContactRegistry contacts_;
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<std::shared_ptr<Object>> roots_;
   // Awakened behaviours in creation order, and those awaiting set-up. Raw
