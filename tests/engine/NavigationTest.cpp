@@ -1,0 +1,122 @@
+// Navigation: the mesh built from the scenery, agents walking around an
+// obstacle to a waypoint, stopping and resuming, and being placed.
+#include <gtest/gtest.h>
+
+#include "engine/Collider.h"
+#include "engine/Engine.h"
+#include "engine/NavAgent.h"
+#include "engine/Navigation.h"
+#include "engine/WorldSystems.h"
+#include "../support/TestEngine.h"
+
+namespace eng::testutil {
+namespace {
+
+constexpr float kDt = 1.0f / 50;
+
+class Navigating : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AddWorldSystems(e());
+    Solid({0, -0.5f, 0}, {30, 1, 30});
+    Solid({0, 1, 0}, {2, 2, 16});  // a wall across the straight way, x -1..1, z -8..8
+  }
+  Engine& e() { return *t.engine; }
+  void Solid(glm::vec3 pos, glm::vec3 size) {
+    Object& o = e().CreateObject("scenery");
+    o.localPosition = pos;
+    o.AddBehaviour<Collider>()->size = size;
+  }
+  NavAgent& Agent(glm::vec3 pos) {
+    Object& o = e().CreateObject("walker");
+    o.localPosition = pos;
+    return *o.AddBehaviour<NavAgent>();
+  }
+  // Runs frames until the agent is within `near` of its destination.
+  bool WalkUntilThere(NavAgent& a, float seconds, float near = 0.5f) {
+    for (int i = 0; i < int(seconds / kDt); ++i) {
+      t.Frames(1, kDt);
+      glm::vec3 p = a.object().localPosition;
+      if (std::abs(p.x) < 1 && std::abs(p.z) < 8) ADD_FAILURE() << "walked into the wall at " << p.x << "," << p.z;
+      if (a.remainingDistance() < near) return true;
+    }
+    return false;
+  }
+
+  TestEngine t;
+};
+
+TEST_F(Navigating, AnAgentWalksAroundAnObstacleToItsWaypoint) {
+  NavAgent& a = Agent({-6, 0, 0});
+  ASSERT_TRUE(a.SetDestination({6, 0, 0}));
+  // Before the path is known the remaining distance is the straight line,
+  // never 0, so that a walker does not think it has arrived.
+  EXPECT_NEAR(a.remainingDistance(), 12, 1e-3);
+  t.Frames(5, kDt);
+  EXPECT_GT(a.remainingDistance(), 18);  // the path goes round the wall's end
+  ASSERT_TRUE(WalkUntilThere(a, 20));
+  glm::vec3 p = a.object().localPosition;
+  EXPECT_NEAR(p.x, 6, 0.5f);
+  EXPECT_NEAR(p.z, 0, 0.5f);
+  EXPECT_NEAR(p.y, 0, 0.06f);  // on the ground's surface
+}
+
+TEST_F(Navigating, TheAgentFacesTheWayItWalks) {
+  NavAgent& a = Agent({-6, 0, -12});
+  a.SetDestination({6, 0, -12});
+  t.Frames(50, kDt);
+  glm::vec3 f = a.object().Forward();
+  EXPECT_GT(f.x, 0.9f);
+}
+
+TEST_F(Navigating, StopHoldsTheAgentAndResumeCarriesOn) {
+  NavAgent& a = Agent({-6, 0, 0});
+  a.SetDestination({6, 0, 0});
+  t.Frames(50, kDt);
+  a.Stop();
+  EXPECT_TRUE(a.isStopped());
+  t.Frames(50, kDt);  // slowing down
+  glm::vec3 held = a.object().localPosition;
+  a.SetDestination({6, 0, 0});  // walkers keep setting it while stopped
+  t.Frames(50, kDt);
+  EXPECT_LT(glm::distance(a.object().localPosition, held), 1e-3f);
+  a.Resume();
+  EXPECT_FALSE(a.isStopped());
+  EXPECT_TRUE(WalkUntilThere(a, 20));
+}
+
+TEST_F(Navigating, DestinationsOffTheMeshAreRefused) {
+  NavAgent& a = Agent({-6, 0, 0});
+  t.Frames(1, kDt);
+  EXPECT_TRUE(a.SetDestination({-6, 0, 10}));
+  EXPECT_FALSE(a.SetDestination({100, 0, 100}));
+  EXPECT_EQ(*a.destination(), glm::vec3(-6, 0, 10));  // the old one stays
+  EXPECT_EQ(NavAgent().remainingDistance(), 0);          // no destination at all
+}
+
+TEST_F(Navigating, PlaceWarpsTheAgentWhichThenWalksOnFromThere) {
+  NavAgent& a = Agent({-6, 0, 0});
+  a.SetDestination({6, 0, 0});
+  t.Frames(10, kDt);
+  e().Place(a.object(), {6, 0, -12});
+  glm::vec3 p = a.object().localPosition;
+  EXPECT_NEAR(p.x, 6, 1e-3);
+  EXPECT_NEAR(p.z, -12, 1e-3);
+  EXPECT_NEAR(p.y, 0, 0.05f);  // on the mesh, which lies on the ground
+  EXPECT_TRUE(WalkUntilThere(a, 20));
+}
+
+TEST_F(Navigating, AHiddenAgentStandsStillAndRejoinsWhereItIs) {
+  NavAgent& a = Agent({-6, 0, 0});
+  a.SetDestination({-6, 0, 10});
+  t.Frames(25, kDt);
+  a.object().SetActive(false);
+  glm::vec3 held = a.object().localPosition;
+  t.Frames(25, kDt);
+  EXPECT_EQ(a.object().localPosition, held);
+  a.object().SetActive(true);
+  EXPECT_TRUE(WalkUntilThere(a, 20));
+}
+
+}  // namespace
+}  // namespace eng::testutil
