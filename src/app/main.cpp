@@ -1,1 +1,22 @@
-int main() { return 0; }
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void Interrupt(int) { interrupted = 1; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Ctrl-C and termination end play between frames, so the preferences are saved.
+  std::signal(SIGINT, Interrupt);
+  std::signal(SIGTERM, Interrupt);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return RunProgram(args, std::cin, std::cout, std::cerr, [] { return interrupted != 0; });
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/Backend.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/StandInAds.h"
+
+// The running program: the device services, the stand-in Android host, the
+// front end (a window unless headless) and the engine, built from the
+// command line.
+class Game {
+ public:
+  // Null with `error` set when the data folder cannot be made or the window
+  // cannot be opened.
+  static std::unique_ptr<Game> Create(const Options& options, const std::string& assetsRoot, std::string* error);
+  ~Game();
+
+  // Loads a scene between frames, as a scene switch at the end of a frame
+  // would; false with the loader's message when the file is refused.
+  bool LoadScene(const std::string& name, std::string* error);
+  // One frame of `dt` seconds: window events, the ad stand-in, the engine's
+  // frame and drawing. False once the window is closed or the game quits.
+  bool Step(float dt);
+  // Interactive play until the window closes, the game quits or `stop` says so.
+  void Play(const std::function<bool()>& stop);
+  // The game is ending: quit hooks, then the preference store is flushed.
+  void Shutdown();
+
+  // The front end that draws: the window, else an off-screen renderer made on
+  // first use (when `create`); null with `error` set when there is none.
+  eng::Backend* Renderer(bool create, std::string* error);
+
+  eng::Engine& engine() { return *engine_; }
+  eng::StandInAds& ads() { return ads_; }
+  // Set when the date is fixed (--date, or any scripted run).
+  eng::FixedDate* fixedDate() { return fixedDate_.get(); }
+
+ private:
+  Game(const Options& options, std::uint64_t seed);
+
+  Options options_;
+  eng::Log log_;
+  eng::PrefStore prefs_{log_};
+  std::unique_ptr<eng::FixedDate> fixedDate_;
+  eng::SystemDate systemDate_;
+  eng::RandomSource random_;
+  eng::LoggingStorePages pages_{log_};
+  eng::AppControl app_;
+  eng::StandInAds ads_;
+  std::unique_ptr<eng::Backend> window_;
+  std::unique_ptr<eng::Backend> offscreen_;
+  std::optional<std::string> offscreenError_;  // set once making the off-screen renderer failed
+  std::unique_ptr<eng::Engine> engine_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Texts in driver output and scripts are written in double quotes with the
+// JSON escapes (\" \\ \n \uXXXX ...); UTF-8 stays as it is. Quote writes
+// them and Unquote reads them back, so a printed text can be pasted into an
+// expect line.
+std::string Quote(std::string_view text);
+// The text of a whole quoted token; nullopt when it is not one.
+std::optional<std::string> Unquote(std::string_view token);

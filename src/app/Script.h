@@ -1,0 +1,42 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Device.h"
+#include "engine/PrefStore.h"
+
+// The driver's script language (driver.md), parsed in full before anything
+// runs so that a mistake anywhere stops the run before its first command.
+enum class Verb {
+  Load, Step, Wait, Dt, Tap, Press, Move, Release, Drag, KeyDown, KeyUp, KeyPress, Type, Touch, Untouch,
+  Place, Health, Send, AdFinish, AdClose, Date, PrefSet, PrefDel,
+  PrintPref, PrintPrefs, PrintText, PrintActive, PrintTree, PrintScene, PrintTimescale, PrintField, PrintLog,
+  PrintStats,
+  ExpectPref, ExpectText, ExpectActive, ExpectExists, ExpectMissing, ExpectChildren, ExpectScene,
+  ExpectTimescale, ExpectLog, ExpectField,
+  Screenshot, Quit,
+};
+
+struct Command {
+  int line = 0;
+  Verb verb = Verb::Quit;
+  // Words in the order the command takes them (scene, path, key, class,
+  // field, operation, file, text), quotes removed. For send: PATH, OP, ARGs.
+  std::vector<std::string> words;
+  std::vector<double> numbers;  // numeric arguments in order (step N, X Y, ...)
+  bool flag = false;            // expect active true|false
+  // pref set: the value; expect pref: the value, nullopt for `absent`.
+  std::optional<eng::PrefValue> pref;
+  eng::LocalDate date{};
+  // expect field: VALUE exactly as written (it is compared with the printed form).
+  std::string expected;
+};
+
+// Parses a whole script. On a mistake: nullopt and `error` is
+// "script line N: <what is wrong>".
+std::optional<std::vector<Command>> ParseScript(std::string_view text, std::string* error);
+
+// The keys `key` accepts.
+bool KnownKey(std::string_view name);

@@ -1,0 +1,412 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/FieldText.h"
+#include "app/Game.h"
+#include "app/PathResolver.h"
+#include "app/Quoted.h"
+#include "engine/Behaviour.h"
+#include "engine/ClassRegistry.h"
+#include "engine/EventSystem.h"
+#include "engine/Text.h"
+#include "engine/TextEntry.h"
+#include "engine/Ui.h"
+
+namespace {
+
+using namespace eng;
+
+// A command that cannot be carried out; ends the run with status 2.
+struct Unrunnable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string PrefLine(const std::string& key, const std::optional<PrefValue>& v) {
+  if (!v) return "pref " + key + " absent";
+  if (auto* i = std::get_if<int>(&*v)) return "pref " + key + "=" + std::to_string(*i);
+  return "pref " + key + "=" + Quote(std::get<std::string>(*v));
+}
+
+std::optional<std::string> TextOf(const Object& o) {
+  if (auto* t = o.Get<Text>()) return t->text;
+  if (auto* e = o.Get<TextEntry>()) return e->text();
+  return std::nullopt;
+}
+
+const char* Bool(bool b) { return b ? "true" : "false"; }
+
+// The screen point at the centre of an element under a canvas.
+glm::vec2 Centre(Engine& engine, const Object& o, const std::string& path) {
+  UiBox box;
+  if (!BoxOf(engine, o, &box)) throw Unrunnable(path + " is not under a canvas");
+  return ToScreen(engine.screen(), (box.min + box.max) * 0.5f);
+}
+
+template <class T>
+bool Parse(const std::string& s, T* v) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *v);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Game& game, std::ostream& out, std::ostream& err, std::function<bool()> stop)
+    : game_(game), out_(out), err_(err), stop_(std::move(stop)) {}
+
+int ScriptRunner::Run(const std::vector<Command>& commands) {
+  int status = 0;
+  for (const Command& c : commands) {
+    try {
+      Execute(c);
+    } catch (const Unrunnable& e) {
+      err_ << "script line " << c.line << ": " << e.what() << std::endl;
+      status = 2;
+      break;
+    }
+    if (ended_ || c.verb == Verb::Quit) break;
+  }
+  if (passed_ + failed_ > 0) out_ << "expect: " << passed_ << " passed, " << failed_ << " failed" << std::endl;
+  out_.flush();
+  return status ? status : failed_ ? 1 : 0;
+}
+
+bool ScriptRunner::Frames(long long n) {
+  for (long long i = 0; i < n && !ended_; ++i) ended_ = !game_.Step(dt_) || (stop_ && stop_());
+  return !ended_;
+}
+
+Object* ScriptRunner::Find(const std::string& path) const { return ResolvePath(game_.engine(), path); }
+
+Object& ScriptRunner::Need(const std::string& path) const {
+  Object* o = Find(path);
+  if (!o) throw Unrunnable("no object at " + path);
+  return *o;
+}
+
+void ScriptRunner::Check(const Command& c, bool held, const std::string& expected, const std::string& found) {
+  if (held) {
+    ++passed_;
+    return;
+  }
+  ++failed_;
+  out_ << "FAIL " << c.line << ": " << expected << " / " << found << std::endl;
+}
+
+void ScriptRunner::Execute(const Command& c) {
+  Engine& engine = game_.engine();
+  const auto& w = c.words;
+  auto point = [&] { return glm::vec2(float(c.numbers[0]), float(c.numbers[1])); };
+  switch (c.verb) {
+    case Verb::Load: {
+      std::string why;
+      if (!game_.LoadScene(w[0], &why)) throw Unrunnable("load: " + why);
+      Frames(1);
+      break;
+    }
+    case Verb::Step:
+      Frames((long long)c.numbers[0]);
+      break;
+    case Verb::Wait:
+      for (double t = 0; t + 1e-9 < c.numbers[0] && Frames(1);) t += dt_;
+      break;
+    case Verb::Dt:
+      dt_ = float(c.numbers[0]);
+      break;
+    case Verb::Tap: {
+      glm::vec2 at = Centre(engine, Need(w[0]), w[0]);
+      engine.events().PointerDown(at);
+      engine.events().PointerUp(at);
+      Frames(1);
+      break;
+    }
+    case Verb::Press:
+      engine.events().PointerDown(point());
+      Frames(1);
+      break;
+    case Verb::Move:
+      engine.events().PointerMove(point());
+      Frames(1);
+      break;
+    case Verb::Release:
+      engine.events().PointerUp(point());
+      Frames(1);
+      break;
+    case Verb::Drag:
+      Drag(c);
+      break;
+    case Verb::KeyDown:
+      engine.input().KeyDown(w[0]);
+      break;
+    case Verb::KeyUp:
+      engine.input().KeyUp(w[0]);
+      break;
+    case Verb::KeyPress:
+      engine.input().KeyDown(w[0]);
+      Frames(1);
+      engine.input().KeyUp(w[0]);
+      break;
+    case Verb::Type: {
+      Object* focus = engine.events().selected();
+      TextEntry* entry = focus ? focus->Get<TextEntry>() : nullptr;
+      if (!entry) throw Unrunnable("type: no text entry has the focus (tap one first)");
+      entry->SetText(w[0]);
+      break;
+    }
+    case Verb::Touch:
+    case Verb::Untouch: {
+      Object& a = Need(w[0]);
+      Object& b = Need(w[1]);
+      if (c.verb == Verb::Touch) engine.BeginContact(a, b);
+      else engine.EndContact(a, b);
+      break;
+    }
+    case Verb::Place:
+      engine.Place(Need(w[0]), glm::vec3(float(c.numbers[0]), float(c.numbers[1]), float(c.numbers[2])));
+      break;
+    case Verb::Health:
+      throw Unrunnable("health: not available in this build");
+    case Verb::Send:
+      Send(c);
+      break;
+    case Verb::AdFinish:
+      if (!game_.ads().Finish(engine)) throw Unrunnable("ad finish: no rewarded video is showing");
+      break;
+    case Verb::AdClose:
+      if (!game_.ads().Close()) throw Unrunnable("ad close: no rewarded video is showing");
+      break;
+    case Verb::Date:
+      game_.fixedDate()->Set(c.date);
+      break;
+    case Verb::PrefSet:
+      if (auto* i = std::get_if<int>(&*c.pref)) engine.prefs().SetInt(w[0], *i);
+      else engine.prefs().SetString(w[0], std::get<std::string>(*c.pref));
+      break;
+    case Verb::PrefDel:
+      engine.prefs().Delete(w[0]);
+      break;
+    case Verb::PrintPref:
+      out_ << PrefLine(w[0], engine.prefs().Get(w[0])) << std::endl;
+      break;
+    case Verb::PrintPrefs:
+      for (auto& [key, value] : engine.prefs().All()) out_ << PrefLine(key, value) << '\n';
+      out_.flush();
+      break;
+    case Verb::PrintText: {
+      auto text = TextOf(Need(w[0]));
+      if (!text) throw Unrunnable("print text: no Text or TextEntry on " + w[0]);
+      out_ << "text " << w[0] << "=" << Quote(*text) << std::endl;
+      break;
+    }
+    case Verb::PrintActive:
+      out_ << "active " << w[0] << "=" << Bool(Need(w[0]).shown()) << std::endl;
+      break;
+    case Verb::PrintTree:
+      if (w.empty()) {
+        for (auto& r : engine.roots()) PrintTree(*r, 0);
+      } else {
+        PrintTree(Need(w[0]), 0);
+      }
+      out_.flush();
+      break;
+    case Verb::PrintScene:
+      out_ << "scene=" << engine.sceneName() << std::endl;
+      break;
+    case Verb::PrintTimescale:
+      out_ << "timescale=" << FloatText(engine.time().timeScale) << std::endl;
+      break;
+    case Verb::PrintField: {
+      bool has = false;
+      std::string value = FieldOf(c, Need(w[0]), &has);
+      if (!has) throw Unrunnable("print field: no " + w[1] + " on " + w[0]);
+      out_ << "field " << w[0] << " " << w[1] << " " << w[2] << "=" << value << std::endl;
+      break;
+    }
+    case Verb::PrintLog:
+      for (auto& line : engine.log().Since(printLog_)) out_ << line.text << '\n';
+      out_.flush();
+      break;
+    case Verb::PrintStats: {
+      std::string why;
+      Backend* b = game_.Renderer(false, &why);
+      if (!b) throw Unrunnable("print stats: not available in this build");
+      out_ << "stats " << b->Stats() << std::endl;
+      break;
+    }
+    case Verb::ExpectPref: {
+      std::string found = PrefLine(w[0], engine.prefs().Get(w[0]));
+      std::string expected = PrefLine(w[0], c.pref);
+      Check(c, found == expected, expected, found);
+      break;
+    }
+    case Verb::ExpectText: {
+      Object* o = Find(w[0]);
+      auto text = o ? TextOf(*o) : std::nullopt;
+      std::string expected = "text " + w[0] + "=" + Quote(w[1]);
+      std::string found = !o ? "missing " + w[0] : text ? "text " + w[0] + "=" + Quote(*text) : "no text on " + w[0];
+      Check(c, text == w[1], expected, found);
+      break;
+    }
+    case Verb::ExpectActive: {
+      Object* o = Find(w[0]);
+      std::string expected = "active " + w[0] + "=" + Bool(c.flag);
+      std::string found = o ? "active " + w[0] + "=" + Bool(o->shown()) : "missing " + w[0];
+      Check(c, o && o->shown() == c.flag, expected, found);
+      break;
+    }
+    case Verb::ExpectExists:
+    case Verb::ExpectMissing: {
+      bool exists = Find(w[0]) != nullptr;
+      bool want = c.verb == Verb::ExpectExists;
+      Check(c, exists == want, (want ? "exists " : "missing ") + w[0], (exists ? "exists " : "missing ") + w[0]);
+      break;
+    }
+    case Verb::ExpectChildren: {
+      Object* o = Find(w[0]);
+      long long want = (long long)c.numbers[0];
+      std::string expected = "children " + w[0] + "=" + std::to_string(want);
+      std::string found = o ? "children " + w[0] + "=" + std::to_string(o->childCount()) : "missing " + w[0];
+      Check(c, o && (long long)o->childCount() == want, expected, found);
+      break;
+    }
+    case Verb::ExpectScene:
+      Check(c, engine.sceneName() == w[0], "scene=" + w[0], "scene=" + engine.sceneName());
+      break;
+    case Verb::ExpectTimescale: {
+      float want = float(c.numbers[0]);
+      Check(c, engine.time().timeScale == want, "timescale=" + FloatText(want),
+            "timescale=" + FloatText(engine.time().timeScale));
+      break;
+    }
+    case Verb::ExpectLog: {
+      bool seen = false;
+      for (auto& line : engine.log().Since(expectLog_)) seen = seen || line.text.find(w[0]) != std::string::npos;
+      Check(c, seen, "log " + Quote(w[0]), "no such log line");
+      break;
+    }
+    case Verb::ExpectField:
+      ExpectField(c);
+      break;
+    case Verb::Screenshot: {
+      std::string why;
+      Backend* b = game_.Renderer(true, &why);
+      if (!b) {
+        throw Unrunnable(why.ends_with("not available in this build") ? "screenshot: not available in this build"
+                                                                      : "screenshot: " + why);
+      }
+      if (!b->Screenshot(engine, w[0], &why)) throw Unrunnable("screenshot: " + why);
+      break;
+    }
+    case Verb::Quit:
+      break;
+  }
+}
+
+void ScriptRunner::Drag(const Command& c) {
+  Engine& engine = game_.engine();
+  glm::vec2 from = Centre(engine, Need(c.words[0]), c.words[0]);
+  glm::vec2 to(float(c.numbers[0]), float(c.numbers[1]));
+  long long frames = (long long)c.numbers[2];
+  engine.events().PointerDown(from);
+  if (!Frames(1)) return;
+  for (long long i = 1; i <= frames; ++i) {
+    engine.events().PointerMove(from + (to - from) * (float(i) / float(frames)));
+    if (!Frames(1)) return;
+  }
+  engine.events().PointerUp(to);
+  Frames(1);
+}
+
+void ScriptRunner::Send(const Command& c) {
+  Object& o = Need(c.words[0]);
+  const std::string& op = c.words[1];
+  std::vector<std::string> given(c.words.begin() + 2, c.words.end());
+  int called = 0;
+  auto list = o.behaviours();  // an operation may add behaviours
+  for (auto& b : list) {
+    const Operation* operation = b->cls().FindOp(op);
+    if (!operation) continue;
+    std::string signature = b->className() + "." + op + "(";
+    for (size_t i = 0; i < operation->params.size(); ++i)
+      signature += std::string(i ? ", " : "") + ArgKindName(operation->params[i]);
+    signature += ")";
+    if (operation->params.size() != given.size())
+      throw Unrunnable("send: " + signature + " takes " + std::to_string(operation->params.size()) +
+                       " arguments, got " + std::to_string(given.size()));
+    std::vector<Arg> args;
+    for (size_t i = 0; i < given.size(); ++i) {
+      const std::string& s = given[i];
+      auto bad = [&] {
+        return Unrunnable("send: argument " + std::to_string(i + 1) + " of " + signature + " must be " +
+                          ArgKindName(operation->params[i]) + ", got '" + s + "'");
+      };
+      switch (operation->params[i]) {
+        case ArgKind::Int: {
+          int v = 0;
+          if (!Parse(s, &v)) throw bad();
+          args.emplace_back(v);
+          break;
+        }
+        case ArgKind::Float: {
+          float v = 0;
+          if (!Parse(s, &v)) throw bad();
+          args.emplace_back(v);
+          break;
+        }
+        case ArgKind::Text:
+          args.emplace_back(s);
+          break;
+        case ArgKind::Object:
+          args.emplace_back(Need(s).ref());
+          break;
+      }
+    }
+    operation->call(*b, args);
+    ++called;
+  }
+  if (!called) throw Unrunnable("send: no behaviour on " + c.words[0] + " has the operation " + op);
+}
+
+std::string ScriptRunner::FieldOf(const Command& c, Object& o, bool* hasBehaviour) {
+  const std::string& cls = c.words[1];
+  const std::string& field = c.words[2];
+  if (!ClassRegistry::Get().Find(cls)) throw Unrunnable("unknown class " + cls);
+  Behaviour* b = o.GetByClass(cls);
+  *hasBehaviour = b != nullptr;
+  if (!b) return "";
+  auto text = FieldText(*b, field);
+  if (!text) throw Unrunnable(cls + " has no field " + field);
+  return *text;
+}
+
+void ScriptRunner::ExpectField(const Command& c) {
+  const auto& w = c.words;
+  std::string expected = "field " + w[0] + " " + w[1] + " " + w[2] + "=" + c.expected;
+  Object* o = Find(w[0]);
+  if (!o) {
+    Check(c, false, expected, "missing " + w[0]);
+    return;
+  }
+  bool has = false;
+  std::string value = FieldOf(c, *o, &has);
+  if (!has) {
+    Check(c, false, expected, "no " + w[1] + " on " + w[0]);
+    return;
+  }
+  Check(c, value == c.expected, expected, "field " + w[0] + " " + w[1] + " " + w[2] + "=" + value);
+}
+
+void ScriptRunner::PrintTree(const Object& o, int depth) {
+  out_ << std::string(size_t(depth) * 2, ' ') << (depth == 0 && o.parent() ? o.Path() : o.name);
+  if (!o.tag.empty()) out_ << " tag=" << o.tag;
+  out_ << " active=" << Bool(o.activeSelf());
+  if (!o.behaviours().empty()) {
+    out_ << " [";
+    for (size_t i = 0; i < o.behaviours().size(); ++i) out_ << (i ? ", " : "") << o.behaviours()[i]->className();
+    out_ << "]";
+  }
+  out_ << '\n';
+  for (auto& child : o.children()) PrintTree(*child, depth + 1);
+}

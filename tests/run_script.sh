@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs one driver script headless against a fresh data folder:
+#   tests/run_script.sh <binary> <script>
+# Extra options come from a first line "# options: --seed 5 --scene Demo".
+# The binary's exit status is passed through.
+set -u
+if [ $# -ne 2 ]; then
+  echo "usage: $0 <binary> <script>" >&2
+  exit 2
+fi
+binary=$1
+script=$2
+options=()
+first=$(head -n 1 -- "$script" 2>/dev/null || true)
+if [[ $first =~ ^#[[:space:]]*options:(.*)$ ]]; then
+  read -r -a options <<<"${BASH_REMATCH[1]}"
+fi
+data=$(mktemp -d "${TMPDIR:-/tmp}/curbside-script-XXXXXX") || exit 2
+trap 'rm -rf -- "$data"' EXIT
+"$binary" --headless --script "$script" --data-dir "$data" "${options[@]}"
