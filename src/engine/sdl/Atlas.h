@@ -13,7 +13,7 @@ namespace eng {
 // remembers the rows changed since the renderer last uploaded it.
 class Atlas {
  public:
-  static constexpr int kPageSize = 1024;
+  static constexpr int kPageSize = 2048;
   struct Slot {
     int page = 0;
     int x = 0, y = 0, w = 0, h = 0;  // pixels, without the border

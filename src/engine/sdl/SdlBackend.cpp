@@ -6,6 +6,7 @@
 #include "engine/EventSystem.h"
 #include "engine/TextEntry.h"
 #include "engine/Ui.h"
+#include "engine/sdl/AdOverlay.h"
 
 namespace eng {
 
@@ -104,8 +105,10 @@ void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
     // Mouse and touch are the same pointer; touches also arrive as mouse
     // events, which are skipped so that a tap counts once.
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-        events.PointerDown(Pixels(float(e.button.x), float(e.button.y)));
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+        glm::vec2 at = Pixels(float(e.button.x), float(e.button.y));
+        if (!PressOnAd(engine, at)) events.PointerDown(at);
+      }
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
@@ -122,7 +125,7 @@ void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
       if (!fingerDown_ && e.type != SDL_FINGERDOWN) break;
       glm::vec2 at(e.tfinger.x * engine.screen().width, e.tfinger.y * engine.screen().height);
       if (e.type == SDL_FINGERDOWN) {
-        events.PointerDown(at);
+        if (!PressOnAd(engine, at)) events.PointerDown(at);
         fingerDown_ = true;
         finger_ = e.tfinger.fingerId;
       } else if (e.type == SDL_FINGERMOTION) {

@@ -72,11 +72,19 @@ class Painter {
   explicit Painter(int size) : size_(size), px_(size_t(size) * size, vec4(0)) {}
 
   void Fill(const Shape& s, vec4 c) {
-    for (int y = 0; y < size_; ++y)
-      for (int x = 0; x < size_; ++x) {
-        vec2 p((x + 0.5f) / size_, (y + 0.5f) / size_);
-        float cover = std::clamp(0.5f - s(p) * size_, 0.0f, 1.0f);
-        if (cover > 0) Blend(px_[size_t(y) * size_ + x], c, cover * c.a);
+    // Blocks whose centre lies farther outside than the block's own reach
+    // are skipped whole (the shapes never overstate a distance).
+    const int block = 8;
+    const float reach = block * 0.7072f + 0.5f;
+    for (int by = 0; by < size_; by += block)
+      for (int bx = 0; bx < size_; bx += block) {
+        if (s(vec2(bx + block / 2.0f, by + block / 2.0f) / float(size_)) * size_ > reach) continue;
+        for (int y = by; y < std::min(by + block, size_); ++y)
+          for (int x = bx; x < std::min(bx + block, size_); ++x) {
+            vec2 p((x + 0.5f) / size_, (y + 0.5f) / size_);
+            float cover = std::clamp(0.5f - s(p) * size_, 0.0f, 1.0f);
+            if (cover > 0) Blend(px_[size_t(y) * size_ + x], c, cover * c.a);
+          }
       }
   }
   // The shape with a dark outline around it, the cartoon look of the icons.

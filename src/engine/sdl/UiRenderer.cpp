@@ -13,6 +13,7 @@
 #include "engine/TextEntry.h"
 #include "engine/Texture.h"
 #include "engine/Ui.h"
+#include "engine/sdl/AdOverlay.h"
 #include "engine/sdl/SpriteArt.h"
 #include "engine/sdl/TextLayout.h"
 
@@ -43,6 +44,7 @@ void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
 constexpr float kPage = Atlas::kPageSize;
+constexpr size_t kNone = std::u32string::npos;  // a label with no text being composed
 
 // How a button shows its state on its own picture.
 Color ButtonTint(Engine& engine, Object& o) {
@@ -172,41 +174,61 @@ void UiRenderer::DrawText(Engine& engine, Object& o, const UiBox& box, Rect r, b
                           const std::string& composition) {
   auto* t = o.Get<Text>();
   if (t->color.a <= 0 || (t->text.empty() && !caret)) return;
-  // Glyphs are made at the size they show on screen, so they stay sharp.
-  float want = t->fontSize * CanvasScale(engine.screen()) * box.scale.y;
-  if (want < 1) return;
-  int px = std::clamp(int(std::lround(want)), 4, 160);
-  float k = want / px;
   std::u32string text = DecodeUtf8(t->text);
   size_t composeFrom = text.size();
   if (caret) text += DecodeUtf8(composition);
+  // The caret blinks at the end of the text, twice a second.
+  bool caretOn = caret && std::fmod(engine.time().unscaledTime, 1.0) < 0.5;
+  Label(text, composeFrom, t->fontSize * CanvasScale(engine.screen()) * box.scale.y, t->color, t->alignment, r,
+        caretOn);
+}
+
+void UiRenderer::Label(const std::u32string& text, size_t composeFrom, float want, const Color& color,
+                       std::string_view alignment, Rect r, bool caret) {
+  // Glyphs are made at the size they show on screen, so they stay sharp.
+  if (want < 1) return;
+  int px = std::clamp(int(std::lround(want)), 4, 160);
+  float k = want / px;
   auto advance = [&](char32_t c) { return glyphs_->Get(c, px).advance * k; };
   std::vector<TextLine> lines = WrapText(text, advance, r.x1 - r.x0);
   float lineH = glyphs_->LineHeight(px) * k, fontH = glyphs_->FontHeight(px) * k;
   float y = (r.y0 + r.y1) / 2 - lineH * lines.size() / 2 + (lineH - fontH) / 2;
+  const Rect plain{1.5f, 1.5f, 2.5f, 2.5f};  // the middle of the white patch
   float penX = r.x0, penY = y;
   for (const TextLine& line : lines) {
-    float x = t->alignment == "left" ? r.x0 : t->alignment == "right" ? r.x1 - line.width
-                                                                         : (r.x0 + r.x1 - line.width) / 2;
+    float x = alignment == "left" ? r.x0 : alignment == "right" ? r.x1 - line.width : (r.x0 + r.x1 - line.width) / 2;
     for (size_t i = line.begin; i < line.end; ++i) {
       const Glyphs::Glyph& g = glyphs_->Get(text[i], px);
-      if (g.slot.w > 0) {
-        Rect q{x, y, x + g.slot.w * k, y + g.slot.h * k};
-        AtlasQuad(q, g.slot, {0, 0, float(g.slot.w), float(g.slot.h)}, t->color);
-      }
-      if (i >= composeFrom) AtlasQuad({x, y + fontH, x + g.advance * k, y + fontH + std::max(1.0f, k * px / 16)},
-                                      atlas_.white(), {1.5f, 1.5f, 2.5f, 2.5f}, t->color);
+      if (g.slot.w > 0)
+        AtlasQuad({x, y, x + g.slot.w * k, y + g.slot.h * k}, g.slot, {0, 0, float(g.slot.w), float(g.slot.h)}, color);
+      if (i >= composeFrom)  // text still being composed is underlined
+        AtlasQuad({x, y + fontH, x + g.advance * k, y + fontH + std::max(1.0f, want / 16)}, atlas_.white(), plain,
+                  color);
       x += g.advance * k;
     }
     penX = x;
     penY = y;
     y += lineH;
   }
-  // The caret blinks at the end of the text, twice a second.
-  if (caret && std::fmod(engine.time().unscaledTime, 1.0) < 0.5) {
-    float w = std::max(1.0f, want / 14);
-    AtlasQuad({penX, penY, penX + w, penY + fontH}, atlas_.white(), {1.5f, 1.5f, 2.5f, 2.5f}, t->color);
-  }
+  if (caret) AtlasQuad({penX, penY, penX + std::max(1.0f, want / 14), penY + fontH}, atlas_.white(), plain, color);
+}
+
+// A dark screen over everything, the notice in the middle and a close cross.
+void UiRenderer::DrawAd(Engine& engine, const AdView& ad) {
+  const ScreenSize& screen = engine.screen();
+  const Rect plain{1.5f, 1.5f, 2.5f, 2.5f};
+  float s = CanvasScale(screen), w = float(screen.width), h = float(screen.height);
+  AtlasQuad({0, 0, w, h}, atlas_.white(), plain, Color(0.03f, 0.03f, 0.05f, 0.92f));
+  Label(U"广告 / Ad", kNone, 72 * s, Color(1, 0.85f, 0.4f, 1), "center", {0, h / 2 - 120 * s, w, h / 2}, false);
+  int left = int(std::ceil(std::max(0.0f, ad.secondsLeft)));
+  std::string line = ad.video ? "视频还剩 " + std::to_string(left) + " 秒 · " + std::to_string(left) + " s left"
+                              : std::to_string(left) + " s";
+  Label(DecodeUtf8(line), kNone, 32 * s, Color(0.9f, 0.9f, 0.9f, 1), "center", {0, h / 2, w, h / 2 + 60 * s}, false);
+  UiBox box = AdCloseBox(screen);
+  glm::vec2 lo = ToScreen(screen, box.min), hi = ToScreen(screen, box.max);
+  Rect cross{lo.x, hi.y, hi.x, lo.y};
+  AtlasQuad(cross, atlas_.white(), plain, Color(1, 1, 1, 0.15f));
+  Label(U"×", kNone, 56 * s, Color(1, 1, 1, 1), "center", cross, false);
 }
 
 void UiRenderer::DrawRaw(Object& o, Rect r, RenderStats& stats) {
@@ -277,6 +299,7 @@ void UiRenderer::Draw(Engine& engine, const UiInputState& input, RenderStats& st
     if (o.Get<RawImage>()) DrawRaw(o, r, stats);
     if (o.Get<Text>()) DrawText(engine, o, box, r, &o == caretAt, input.composition);
   });
+  if (auto ad = ShowingAd(engine)) DrawAd(engine, *ad);
   Upload(stats);
   if (vertices_.empty()) return;
 

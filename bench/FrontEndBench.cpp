@@ -1,0 +1,72 @@
+// The front end on the demo scene (200 meshes, 100 interface elements, 30
+// texts): the first frame from nothing (GL context, shaders, pictures and
+// glyphs made, scene loaded, drawn and finished), and an idle frame after.
+// Off screen, so it runs without a display; skipped without GL.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/Backend.h"
+#include "engine/Engine.h"
+
+namespace {
+
+struct DemoEngine {
+  DemoEngine() {
+    log.SetEcho(false);
+    eng::Services s;
+    s.log = &log;
+    s.prefs = &prefs;
+    s.date = &date;
+    s.random = &random;
+    s.storePages = &pages;
+    s.app = &app;
+    engine = std::make_unique<eng::Engine>(s, eng::Assets(CURBSIDE_ASSETS));
+  }
+  eng::Log log;
+  eng::PrefStore prefs{log};
+  eng::FixedDate date{eng::LocalDate{2026, 12, 22}};
+  eng::RandomSource random{1};
+  eng::LoggingStorePages pages{log};
+  eng::AppControl app;
+  std::unique_ptr<eng::Engine> engine;
+};
+
+void BM_FirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    DemoEngine demo;
+    std::string error;
+    auto backend = eng::CreateBackend("offscreen", eng::BackendOptions{}, &error);
+    if (!backend) {
+      state.SkipWithError(("no off-screen GL: " + error).c_str());
+      return;
+    }
+    demo.engine->LoadSceneNow("FrontEndDemo", &error);
+    demo.engine->Frame(1.0f / 60);
+    backend->Render(*demo.engine);
+    // Reading the frame back waits until it is really drawn.
+    backend->Screenshot(*demo.engine, "/dev/null", &error);
+  }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_IdleFrame(benchmark::State& state) {
+  DemoEngine demo;
+  std::string error;
+  auto backend = eng::CreateBackend("offscreen", eng::BackendOptions{}, &error);
+  if (!backend) {
+    state.SkipWithError(("no off-screen GL: " + error).c_str());
+    return;
+  }
+  demo.engine->LoadSceneNow("FrontEndDemo", &error);
+  demo.engine->Frame(1.0f / 60);
+  backend->Render(*demo.engine);
+  for (auto _ : state) {
+    demo.engine->Frame(1.0f / 60);
+    backend->Render(*demo.engine);
+  }
+  state.SetLabel(backend->Stats());
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The off-screen front end drawing real frames: what ends up where on the
+// screen, how many draw calls a busy frame takes, and that textures go up
+// only when they changed. Skipped where no GL context can be made.
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <regex>
+
+#include "engine/Backend.h"
+#include "engine/Camera.h"
+#include "engine/ClassRegistry.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/MeshRenderer.h"
+#include "engine/RawImage.h"
+#include "../support/TestEngine.h"
+
+namespace eng::testutil {
+namespace {
+
+int Stat(const Backend& b, const std::string& key) {
+  std::smatch m;
+  std::string s = b.Stats();
+  if (!std::regex_search(s, m, std::regex(key + "=([0-9]+)"))) return -1;
+  return std::stoi(m[1]);
+}
+
+struct Shot {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  glm::ivec3 At(int x, int y) const {
+    const uint8_t* p = &rgba[(size_t(y) * w + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+class FrontEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    backend = CreateBackend("offscreen", BackendOptions{}, &error);
+    if (!backend) GTEST_SKIP() << "no off-screen GL here: " << error;
+  }
+  Engine& e() { return *t.engine; }
+  Shot Take() {
+    std::string path = dir / "shot.png", error;
+    EXPECT_TRUE(backend->Screenshot(e(), path, &error)) << error;
+    Shot s;
+    int n;
+    uint8_t* px = stbi_load(path.c_str(), &s.w, &s.h, &n, 4);
+    EXPECT_TRUE(px);
+    if (px) s.rgba.assign(px, px + size_t(s.w) * s.h * 4);
+    stbi_image_free(px);
+    return s;
+  }
+  TestAssets assets;
+  TestEngine t{assets.root()};
+  TempDir dir;
+  std::unique_ptr<Backend> backend;
+};
+
+// A red box straight ahead and a blue one to the right; a green square in
+// the bottom-left corner of the interface.
+const char* kScene = R"({"objects": [
+  {"name": "cam", "position": [0, 0, -5], "components": [{"class": "Camera", "clearColor": [0, 0, 0, 1]}]},
+  {"name": "red", "components": [{"class": "MeshRenderer", "mesh": "box", "color": [1, 0, 0, 1]}]},
+  {"name": "blue", "position": [2, 0, 0], "components": [{"class": "MeshRenderer", "mesh": "sphere", "color": [0, 0, 1, 1]}]},
+  {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "components": [{"class": "Canvas"}],
+   "children": [{"name": "square", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [100, 100]},
+                 "components": [{"class": "Image", "color": [0, 1, 0, 1]}]}]}
+]})";
+
+TEST_F(FrontEnd, SceneAndInterfaceLandWhereTheyShould) {
+  assets.Scene("s", kScene);
+  ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
+  t.Frames(1);
+  Shot s = Take();
+  ASSERT_EQ(s.w, 1280);
+  ASSERT_EQ(s.h, 720);
+  glm::ivec3 centre = s.At(640, 360);
+  EXPECT_GT(centre.r, 100);  // lit red, not mirrored or culled away
+  EXPECT_LT(centre.b, 30);
+  // +x is on the right of the screen.
+  int blueX = -1;
+  for (int x = 0; x < s.w; ++x)
+    if (s.At(x, 360).b > 100) blueX = x;
+  EXPECT_GT(blueX, 800);
+  EXPECT_EQ(s.At(50, 720 - 50), glm::ivec3(0, 255, 0));  // canvas origin: bottom left
+  EXPECT_EQ(s.At(150, 720 - 50), glm::ivec3(0, 0, 0));
+}
+
+TEST_F(FrontEnd, DrawingAndHitTestingAgreeAtAnyWindowSize) {
+  assets.Scene("s", kScene);
+  ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
+  e().screen() = {1000, 900};  // narrower than 16:9: the canvas scales by width
+  t.Frames(1);
+  Shot s = Take();
+  ASSERT_EQ(s.w, 1000);
+  int right = 0, top = s.h;
+  for (int x = 0; x < s.w; ++x)
+    if (s.At(x, s.h - 2).g == 255) right = x;
+  for (int y = s.h - 1; y >= 0; --y)
+    if (s.At(2, y).g == 255) top = y;
+  const float scale = 1000.0f / 1280;
+  EXPECT_NEAR(right, 100 * scale, 1.5);
+  EXPECT_NEAR(s.h - top, 100 * scale, 1.5);
+  Object* square = e().Find("Canvas/square");
+  EXPECT_EQ(e().events().Raycast({right - 1.0f, s.h - 2.0f}), square);
+  EXPECT_EQ(e().events().Raycast({right + 2.0f, s.h - 2.0f}), nullptr);
+}
+
+TEST_F(FrontEnd, RawPicturesUploadOnlyWhenChanged) {
+  assets.Scene("s", R"({"objects": [
+    {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "components": [{"class": "Canvas"}],
+     "children": [{"name": "raw", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [200, 100]},
+                   "components": [{"class": "RawImage"}]}]}]})");
+  ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
+  auto* raw = e().Find("Canvas/raw")->Get<RawImage>();
+  raw->texture = std::make_shared<Texture>(2, 1, 0xff0000ffu);
+  raw->texture->SetPixel(1, 0, 0x0000ffffu);
+  t.Frames(1);
+  backend->Render(e());
+  int first = Stat(*backend, "texture_uploads");
+  EXPECT_GE(first, 1);
+  backend->Render(e());
+  EXPECT_EQ(Stat(*backend, "texture_uploads"), 0);
+  raw->texture->SetPixel(0, 0, 0x00ff00ffu);
+  raw->texture->Apply();
+  raw->texture->Apply();
+  backend->Render(e());
+  EXPECT_EQ(Stat(*backend, "texture_uploads"), 1);
+  Shot s = Take();
+  EXPECT_EQ(s.At(20, 720 - 50), glm::ivec3(0, 255, 0));  // the left texel, as changed
+  EXPECT_EQ(s.At(180, 720 - 50), glm::ivec3(0, 0, 255));
+  // A new texture in place of the old one is uploaded too.
+  raw->texture = std::make_shared<Texture>(2, 1, 0xffffffffu);
+  backend->Render(e());
+  EXPECT_EQ(Stat(*backend, "texture_uploads"), 1);
+}
+
+TEST_F(FrontEnd, UnknownPicturesWarnOncePerName) {
+  assets.Scene("s", R"({"objects": [
+    {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "components": [{"class": "Canvas"}],
+     "children": [
+       {"name": "a", "rect": {"anchor": [0, 0], "pivot": [0, 0]}, "components": [{"class": "Image", "sprite": "image/nothing"}]},
+       {"name": "b", "rect": {"anchor": [1, 1], "pivot": [1, 1]}, "components": [{"class": "Image", "sprite": "image/nothing"}]}]}]})");
+  ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
+  t.Frames(1);
+  backend->Render(e());
+  backend->Render(e());
+  uint64_t cursor = 0;
+  int warnings = 0;
+  for (auto& l : t.log.Since(cursor)) warnings += l.text.find("image/nothing") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(FrontEnd, TheDemoSceneDrawsInFewCallsAndIdleFramesUploadNothing) {
+  TestEngine demo;  // the game's own assets
+  ASSERT_TRUE(demo.engine->LoadSceneNow("FrontEndDemo", nullptr));
+  demo.Frames(2);
+  backend->Render(*demo.engine);
+  EXPECT_GT(Stat(*backend, "texture_uploads"), 0);
+  demo.Frames(1);
+  backend->Render(*demo.engine);
+  EXPECT_LE(Stat(*backend, "draw_calls"), 30) << backend->Stats();
+  EXPECT_GE(Stat(*backend, "draw_calls"), 6) << backend->Stats();  // five solid meshes and glass, then the interface
+  EXPECT_EQ(Stat(*backend, "texture_uploads"), 0) << backend->Stats();
+}
+
+}  // namespace
+}  // namespace eng::testutil
