@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "persistence/Decimal.h"
 #include "persistence/Main.h"
+#include "survival/playgame.h"
 
 void AdBridge::Interstitial(const std::string& placement) {
   if (AdBridge* b = _Instance.get()) b->ShowAd(placement);
@@ -105,6 +106,9 @@ bool AdBridge::Probability(int id) { return engine().random().Range(1, 100) < id
 void AdBridge::viewsuccess() {
   eng::PrefStore& prefs = engine().prefs();
   switch (viewstate) {
+    case 1:  // 200 money
+      if (playgame* stats = playgame::_instance.get()) stats->addmoney(200);
+      break;
     case 5:  // revive from the game-over scene
       prefs.SetInt("hp", 30);
       prefs.SetInt("hungry", 30);

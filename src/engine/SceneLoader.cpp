@@ -234,10 +234,12 @@ void SceneLoader::ApplyComponent(Object& o, const json& comp, Scope& scope) {
   }
 }
 
+// A number, a text, or {"object": "path"} (resolved with the file's references).
 static bool ArgFromJson(const json& v, Arg* out) {
   if (v.is_number_integer()) *out = v.get<int>();
   else if (v.is_number()) *out = v.get<float>();
   else if (v.is_string()) *out = v.get<std::string>();
+  else if (v.is_object() && v.size() == 1 && v.contains("object") && v["object"].is_string()) *out = ObjectRef();
   else return false;
   return true;
 }
@@ -309,9 +311,12 @@ void SceneLoader::SetField(Object& o, Behaviour&, const std::string& field, Fiel
               if (!b["args"].is_array()) Fail(scope, where, f, "args must be a list");
               for (auto& a : b["args"]) {
                 Arg arg;
-                if (!ArgFromJson(a, &arg)) Fail(scope, where, f, "args are numbers or texts");
+                if (!ArgFromJson(a, &arg)) Fail(scope, where, f, "args are numbers, texts or {\"object\": path}");
                 out.args.push_back(arg);
               }
+              for (size_t k = 0; k < out.args.size(); ++k)
+                if (auto* ref = std::get_if<ObjectRef>(&out.args[k]))
+                  scope.fixups.push_back({where, f + ".args[" + std::to_string(k) + "]", b["args"][k]["object"], ref, nullptr});
             }
             scope.fixups.push_back({where, f, b["target"], &out.target, &out});
           }

@@ -1,0 +1,16 @@
+#include "survival/GameOver.h"
+
+#include "ads/AdBridge.h"
+#include "engine/ClassRegistry.h"
+#include "engine/Engine.h"
+#include "survival/Audio.h"
+
+void GameOver::Start() {
+  if (Audio* a = Audio::_instance.get()) a->stop();
+}
+
+void GameOver::sure() { engine().LoadScene("Main"); }
+
+void GameOver::fuhuo() { AdBridge::RewardedVideo(5); }
+
+CURBSIDE_CLASS(GameOver, c.op("sure", &GameOver::sure).op("fuhuo", &GameOver::fuhuo););

@@ -1,0 +1,131 @@
+// The city overlay: name, pips, pause, restart, menu, bag and the notices'
+// controls, tapped as a player would at 1280x720.
+#include "CityTest.h"
+#include "engine/Animator.h"
+
+namespace {
+
+class Overlay : public CityTest {
+ protected:
+  // How many pips of a row are lit; fails unless they are the first ones.
+  int Lit(const std::string& row) {
+    int lit = 0;
+    for (int i = 0; i < 10; ++i) {
+      bool on = Shown("Canvas/GamePanel/" + row + "/#" + std::to_string(i) + "/#0");
+      if (on) {
+        EXPECT_EQ(i, lit) << row << ": pip " << i << " lit after an unlit one";
+      }
+      lit += on;
+    }
+    return lit;
+  }
+};
+
+TEST_F(Overlay, ShowsThePlayersName) {
+  prefs().SetString("playername", "阿强");
+  EnterCity();
+  EXPECT_EQ(TextOf("Canvas/GamePanel/pname"), "阿强");
+}
+
+TEST_F(Overlay, PipsFollowTheValues) {
+  struct Case {
+    int value, health, others;  // lit pips in the health row and in the other two
+  } cases[] = {{0, 1, 0}, {1, 1, 1}, {5, 1, 1}, {9, 1, 1}, {10, 2, 2}, {50, 6, 6},
+               {89, 9, 9}, {90, 10, 10}, {95, 10, 10}, {100, 10, 10}};
+  EnterCity();
+  for (auto c : cases) {
+    stats().hp = stats().hungry = stats().water = c.value;
+    t.Frames(1);
+    EXPECT_EQ(Lit("hpnum"), c.health) << c.value;
+    EXPECT_EQ(Lit("hungrynum"), c.others) << c.value;
+    EXPECT_EQ(Lit("waternum"), c.others) << c.value;
+  }
+}
+
+TEST_F(Overlay, PauseOnlyShowsThePanelWhileDecayGoesOn) {
+  prefs().SetInt("hungry", 1);
+  EnterCity();
+  Tap("Canvas/GamePanel/pause");
+  EXPECT_TRUE(Shown("Canvas/GamePanel/pausepanel"));
+  EXPECT_TRUE(host.Called("showAdInGame(noshow)"));
+  Wait(5.1f);
+  EXPECT_EQ(stats().hungry, 0);
+  Tap("Canvas/GamePanel/pausepanel/box/continue");
+  EXPECT_FALSE(Shown("Canvas/GamePanel/pausepanel"));
+}
+
+TEST_F(Overlay, TheMenuColumnIsHalfTheScreenWide) {
+  EnterCity();
+  e().screen() = {1001, 600};
+  Tap("Canvas/GamePanel/pause");
+  t.Frames(1);  // it sets itself up the frame after it is first shown
+  EXPECT_EQ(At("Canvas/GamePanel/pausepanel/box")->rect->size, glm::vec2(500, 0));
+  EXPECT_TRUE(t.Logged("Width=1001Height=600"));
+}
+
+TEST_F(Overlay, RestartReloadsTheCityFromTheStoredState) {
+  EnterCity();
+  stats().addhp(-23);
+  Tap("Canvas/GamePanel/pause");
+  Tap("Canvas/GamePanel/pausepanel/box/restart");
+  t.Frames(1);
+  EXPECT_EQ(e().sceneName(), "game");
+  EXPECT_EQ(stats().hp, 77);
+  EXPECT_FALSE(Shown("Canvas/GamePanel/pausepanel"));
+}
+
+TEST_F(Overlay, MenuGoesBackToTheSaveSlots) {
+  EnterCity();
+  Tap("Canvas/GamePanel/pause");
+  Tap("Canvas/GamePanel/pausepanel/box/menu");
+  EXPECT_EQ(e().sceneName(), "Main");
+}
+
+TEST_F(Overlay, TheBagMovesIntoAndOutOfView) {
+  EnterCity();
+  Tap("Canvas/GamePanel/bagbutton");
+  EXPECT_EQ(At("Canvas/GamePanel/bag")->localPosition, glm::vec3(0));
+  EXPECT_EQ(Clip(), "sfx/6");
+  Tap("Canvas/GamePanel/bag/close");
+  EXPECT_EQ(At("Canvas/GamePanel/bag")->localPosition, glm::vec3(3000, 0, 0));
+  EXPECT_TRUE(At("Canvas/GamePanel/bag")->shown());  // never switched off
+}
+
+TEST_F(Overlay, NoticeControls) {
+  EnterCity();
+  stats().hp = 49;
+  stats().addhp(1);
+  ASSERT_TRUE(Shown("Canvas/hp50panel"));
+  host.calls.clear();
+  Tap("Canvas/hp50panel/box/ad");
+  EXPECT_TRUE(host.Called("showAdInGame(main)"));
+  Tap("Canvas/hp50panel/box/banner");
+  EXPECT_TRUE(host.Called("hideBannerInGame()"));
+  EXPECT_TRUE(Shown("Canvas/hp50panel"));
+  host.calls.clear();
+  Tap("Canvas/hp50panel/box/ok");
+  EXPECT_FALSE(Shown("Canvas/hp50panel"));
+  EXPECT_TRUE(host.Called("hideBannerInGame()"));
+}
+
+TEST_F(Overlay, CoinEffectFliesThreeCoinsAndRemovesItself) {
+  EnterCity();
+  eng::Object* fx = e().Instantiate("moneyfly", At("Canvas"));
+  ASSERT_NE(fx, nullptr);
+  auto state = [&](const char* coin) { return fx->FindChild(coin)->Get<eng::Animator>()->state(); };
+  eng::ObjectRef ref = fx->ref();
+  t.Frames(1);
+  EXPECT_EQ(state("fly1"), "getmoney");
+  EXPECT_EQ(state("fly2"), "");
+  Wait(0.32f);
+  EXPECT_EQ(state("fly2"), "getmoney");
+  EXPECT_EQ(state("fly3"), "");
+  Wait(0.3f);
+  EXPECT_EQ(state("fly3"), "getmoney");
+  Wait(0.55f);
+  EXPECT_TRUE(ref);
+  Wait(0.1f);
+  EXPECT_FALSE(ref);
+}
+
+}  // namespace
