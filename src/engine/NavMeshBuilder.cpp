@@ -87,9 +87,9 @@ NavMeshPtr NavMeshBuilder::Build(const NavMeshSettings& s, std::string* error) c
     return fail("could not compact the height field");
   hf.reset();
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("could not erode the walkable area");
-  // Monotone regions: much faster than watershed over a city block, and good
-  // enough for crowds, which smooth their paths.
-  if (!rcBuildRegionsMonotone(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+  // Watershed regions: their compact polygons keep the polygon mesh quick to
+  // build; the long strips of monotone regions made it the slowest step.
+  if (!rcBuildDistanceField(&ctx, *chf) || !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
     return fail("could not build regions");
   Contours cset(rcAllocContourSet());
   if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))

@@ -217,6 +217,17 @@ TEST(AnimatorControllerFile, ReadsEveryFieldOfAGoodDocument) {
   EXPECT_EQ(ctl->transitions[5].conditions[0].op, AnimatorController::Condition::Op::NotEqual);
 }
 
+// The game's own controllers, as the scenes name them.
+TEST(AnimatorControllerFile, EveryControllerOfTheGameReads) {
+  int read = 0;
+  for (auto& f : std::filesystem::directory_iterator(std::string(CURBSIDE_ASSETS) + "/animators")) {
+    std::string error;
+    EXPECT_NE(AnimatorController::Load(f.path().string(), &error), nullptr) << error;
+    ++read;
+  }
+  EXPECT_GT(read, 0);
+}
+
 // Cut and garbled copies of a good file are refused or read, never a crash.
 TEST(AnimatorControllerFile, SurvivesDamagedFiles) {
   TempDir dir;
