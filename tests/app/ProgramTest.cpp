@@ -1,0 +1,59 @@
+#include "app/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DriverScene.h"
+
+namespace {
+
+class ProgramTest : public ::testing::Test, public DriverFixture {
+ protected:
+  DriverRun Main(std::vector<std::string> args, const std::string& in = "") {
+    setenv("CURBSIDE_ASSETS", assets.root().c_str(), 1);
+    std::istringstream input(in);
+    std::ostringstream out, err;
+    DriverRun r;
+    r.status = RunProgram(args, input, out, err, [] { return false; });
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+};
+
+TEST_F(ProgramTest, BadOptionsExitTwoWithAMessage) {
+  auto r = Main({"--headless", "--size", "big"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "curbside: --size: expected WIDTHxHEIGHT, e.g. 1280x720, got 'big'\n(curbside --help lists the options)\n");
+  auto help = Main({"--help", "--headless"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
+}
+
+TEST_F(ProgramTest, UnreadableScriptAndRefusedFirstSceneExitTwo) {
+  auto missing = Main({"--headless", "--data-dir", data.Path(), "--script", data / "none.script"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "curbside: cannot read the script " + (data / "none.script") + "\n");
+  assets.Scene("Broken", R"({"objects": [{"name": "x", "components": [{"class": "NoSuchClass"}]}]})");
+  auto broken = Main({"--headless", "--data-dir", data.Path(), "--scene", "Broken", "--script", "-"}, "print scene\n");
+  EXPECT_EQ(broken.status, 2);
+  EXPECT_TRUE(broken.err.starts_with("curbside: ")) << broken.err;
+  EXPECT_NE(broken.err.find("NoSuchClass"), std::string::npos) << broken.err;
+  EXPECT_EQ(broken.out, "");
+}
+
+TEST_F(ProgramTest, MakesTheDataFolderAndKeepsPreferencesThere) {
+  std::string dir = data / "deep/er";
+  auto r = Main({"--headless", "--data-dir", dir, "--scene", "Drive", "--script", "-"},
+                "pref set k int 4\nprint field AdBridge DriverProbe count\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/prefs.sqlite"));
+  auto again = Main({"--headless", "--data-dir", dir, "--scene", "Drive", "--script", "-"}, "print pref k\n");
+  EXPECT_EQ(again.out, "pref k=4\n");
+  auto blocked = Main({"--headless", "--data-dir", dir + "/prefs.sqlite/x", "--scene", "Drive", "--script", "-"}, "");
+  EXPECT_EQ(blocked.status, 2);
+  EXPECT_TRUE(blocked.err.starts_with("curbside: cannot make the data folder ")) << blocked.err;
+}
+
+}  // namespace
