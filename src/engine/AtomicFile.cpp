@@ -35,7 +35,7 @@ bool SyncFolder(const std::string& path) {
 
 }  // namespace
 
-bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {
+bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error, bool sync) {
   const std::string tmp = path + ".tmp";
   auto fail = [&](const char* step, bool removeTmp) {
     int err = errno;
@@ -46,7 +46,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
 
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail("create a temp file for", false);
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, data) && (!sync || ::fsync(fd) == 0);
   int err = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -57,7 +57,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
     return fail("write", true);
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("replace", true);
-  if (!SyncFolder(path)) return fail("sync the folder of", false);
+  if (sync && !SyncFolder(path)) return fail("sync the folder of", false);
   return true;
 }
 

@@ -9,6 +9,9 @@ namespace eng {
 // contents, never a mix: writes <path>.tmp beside it, syncs it to disk and
 // renames it over path. On failure returns false, sets *error (when given)
 // and leaves no temp file behind. Never throws.
-bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error);
+// With `sync` false the disk syncs are skipped: the file is still never seen
+// half-written, even after the game crashes, but the newest contents may be
+// lost if the device itself loses power. That keeps frequent writes cheap.
+bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error, bool sync = true);
 
 }  // namespace eng

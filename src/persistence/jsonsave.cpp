@@ -20,7 +20,8 @@ DayRangeMessage jsonsave::InitJsonData() {
 bool jsonsave::SaveJson() {
   DayRangeMessage message = InitJsonData();
   std::string error;
-  if (!eng::WriteFileAtomic(engine().dataDir() + "data1.Json", eng::WriteJson(message), &error)) {
+  // The export is rewritten every 3 s and never read back: no disk syncs.
+  if (!eng::WriteFileAtomic(engine().dataDir() + "data1.Json", eng::WriteJson(message), &error, false)) {
     // Retried every frame: one line per run of failures.
     if (!failing_) engine().log().Error(error);
     failing_ = true;

@@ -13,21 +13,27 @@ using testutil::TempDir;
 using testutil::WriteFile;
 namespace fs = std::filesystem;
 
-TEST(WriteFileAtomic, CreatesAndReplaces) {
+// With and without disk syncs the file is created and replaced whole.
+class WriteFileAtomicSync : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WriteFileAtomicSync, CreatesAndReplaces) {
+  const bool sync = GetParam();
   TempDir dir;
   const std::string path = dir / "save.json";
   std::string error;
-  ASSERT_TRUE(WriteFileAtomic(path, "first", &error)) << error;
+  ASSERT_TRUE(WriteFileAtomic(path, "first", &error, sync)) << error;
   EXPECT_EQ(ReadFile(path), "first");
 
   std::string big(1 << 20, 'x');
-  ASSERT_TRUE(WriteFileAtomic(path, big, &error)) << error;
+  ASSERT_TRUE(WriteFileAtomic(path, big, &error, sync)) << error;
   EXPECT_EQ(ReadFile(path), big);
 
-  ASSERT_TRUE(WriteFileAtomic(path, "", nullptr));
+  ASSERT_TRUE(WriteFileAtomic(path, "", nullptr, sync));
   EXPECT_EQ(ReadFile(path), "");
   EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
+
+INSTANTIATE_TEST_SUITE_P(SyncOrNot, WriteFileAtomicSync, ::testing::Bool());
 
 TEST(WriteFileAtomic, MissingFolderFails) {
   TempDir dir;
