@@ -20,7 +20,8 @@ Game::Game(const Options& options, std::uint64_t seed)
   if (!options.seed) log_.Info("random seed " + std::to_string(seed) + " (--seed repeats it)");
   prefs_.Open(options.dataDir + "/prefs.sqlite");
   // Scripted runs keep the date fixed so that `date` can move it.
-  if (options.date || options.script) fixedDate_ = std::make_unique<eng::FixedDate>(options.date.value_or(systemDate_.Today()));
+  if (options.date || options.script)
+    fixedDate_ = std::make_unique<eng::FixedDate>(options.date.value_or(systemDate_.Today()));
 }
 
 std::unique_ptr<Game> Game::Create(const Options& options, const std::string& assetsRoot, std::string* error) {

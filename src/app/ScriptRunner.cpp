@@ -178,6 +178,7 @@ void ScriptRunner::Execute(const Command& c) {
       if (!game_.ads().Close()) throw Unrunnable("ad close: no rewarded video is showing");
       break;
     case Verb::Date:
+      if (!game_.fixedDate()) throw Unrunnable("date: this run follows the real date");
       game_.fixedDate()->Set(c.date);
       break;
     case Verb::PrefSet:

@@ -339,26 +339,51 @@ TEST_F(ScriptRunnerTest, PrintLogShowsLinesSinceTheLastPrintLog) {
             "android: a rewarded video is already showing\n");
 }
 
-TEST_F(ScriptRunnerTest, PlacePutsAnObjectAtAWorldPosition) {
-  setenv("CURBSIDE_ASSETS", assets.root().c_str(), 1);
+// A headless game on the driver scene, built directly so that tests can look inside.
+std::unique_ptr<Game> DirectGame(DriverFixture& f, bool scripted) {
   Options o;
   o.headless = true;
   o.ads = eng::StandInAds::Mode::Manual;
-  o.dataDir = data.Path();
-  o.script = "-";
+  o.dataDir = f.data.Path();
+  if (scripted) o.script = "-";
   std::string error;
-  auto game = Game::Create(o, assets.root(), &error);
-  ASSERT_TRUE(game) << error;
-  ASSERT_TRUE(game->LoadScene("Drive", &error)) << error;
+  auto game = Game::Create(o, f.assets.root(), &error);
+  EXPECT_TRUE(game) << error;
+  if (game && !game->LoadScene("Drive", &error)) {
+    ADD_FAILURE() << error;
+    return nullptr;
+  }
+  return game;
+}
+
+int RunOn(Game& game, const std::string& text, std::string* err) {
+  std::string error;
+  auto script = ParseScript(text, &error);
+  EXPECT_TRUE(script) << error;
+  std::ostringstream out, errors;
+  int status = ScriptRunner(game, out, errors).Run(*script);
+  *err = errors.str();
+  return status;
+}
+
+TEST_F(ScriptRunnerTest, PlacePutsAnObjectAtAWorldPosition) {
+  auto game = DirectGame(*this, true);
+  ASSERT_TRUE(game);
   game->engine().Root("World")->localPosition = {10, 0, 0};
-  auto script = ParseScript("place World/body 1 2 -3\n", &error);
-  ASSERT_TRUE(script) << error;
-  std::ostringstream out, err;
-  EXPECT_EQ(ScriptRunner(*game, out, err).Run(*script), 0) << err.str();
+  std::string err;
+  EXPECT_EQ(RunOn(*game, "place World/body 1 2 -3\n", &err), 0) << err;
   glm::vec3 p = game->engine().Find("World/body")->WorldPosition();
   EXPECT_FLOAT_EQ(p.x, 1);
   EXPECT_FLOAT_EQ(p.y, 2);
   EXPECT_FLOAT_EQ(p.z, -3);
+}
+
+TEST_F(ScriptRunnerTest, DateNeedsAFixedClock) {
+  auto game = DirectGame(*this, false);  // unscripted, no --date: the real date
+  ASSERT_TRUE(game);
+  std::string err;
+  EXPECT_EQ(RunOn(*game, "date 2027-01-01\n", &err), 2);
+  EXPECT_EQ(err, "script line 1: date: this run follows the real date\n");
 }
 
 }  // namespace
