@@ -2,8 +2,8 @@
 # Time from starting the game to its first frame, timed from outside: the
 # binary renders the FrontEndDemo scene once and writes it out, then quits.
 #   bench/first_frame.sh [build-dir]     (a release build: scripts/test makes build/)
-# Headless runs draw off screen (EGL, no display needed); with xvfb-run on
-# the path the windowed front end is timed as well. Target: under 0.5 s.
+# Headless runs draw off screen (EGL, no display needed); the windowed front
+# end is timed on $DISPLAY, or on an Xvfb started for it. Target: under 0.5 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="${1:-build}/curbside"
@@ -11,8 +11,12 @@ runs=5
 script=$(mktemp --suffix=.script)
 shot=$(mktemp --suffix=.png)
 data=$(mktemp -d)
-trap 'rm -rf "$script" "$shot" "$data"' EXIT
+window_script=$(mktemp --suffix=.script)
+trap 'rm -rf "$script" "$window_script" "$shot" "$data"' EXIT
+# Headless, a frame is drawn only for a screenshot (the time includes writing
+# the PNG); in a window, the first step puts a frame on screen.
 printf 'screenshot %s\nquit\n' "$shot" >"$script"
+printf 'step 1\nquit\n' >"$window_script"
 
 time_runs() {  # label, command...
   local label=$1 best=999999 start end ms
@@ -24,11 +28,20 @@ time_runs() {  # label, command...
     ms=$(((end - start) / 1000000))
     ((ms < best)) && best=$ms
   done
-  echo "$label: first frame written ${best} ms after start (best of $runs)"
+  echo "$label: start to first frame and exit: ${best} ms (best of $runs)"
 }
 
 time_runs "headless, off screen" "$bin" --headless --scene FrontEndDemo --script "$script" --data-dir "$data"
-if command -v xvfb-run >/dev/null; then
-  time_runs "windowed, Xvfb" xvfb-run -a -s "-screen 0 1280x720x24" \
-    "$bin" --scene FrontEndDemo --script "$script" --data-dir "$data"
+# The windowed front end, on the display there is, or on an Xvfb server
+# started here once (so that its start-up is not counted).
+xvfb_pid=""
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  exec 3< <(Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp 2>/dev/null & echo "pid $!"; wait)
+  read -r _ xvfb_pid <&3
+  read -r display <&3
+  export DISPLAY=":$display"
+  trap 'rm -rf "$script" "$window_script" "$shot" "$data"; kill "$xvfb_pid" 2>/dev/null' EXIT
+fi
+if [ -n "${DISPLAY:-}" ]; then
+  time_runs "windowed" "$bin" --scene FrontEndDemo --script "$window_script" --data-dir "$data"
 fi

@@ -50,7 +50,9 @@ TEST(Synth, EveryEffectSoundsDifferent) {
   for (int i = 0; i < kEffectCount; ++i)
     for (int j = i + 1; j < kEffectCount; ++j) {
       bool sameLength = std::abs(double(clips[i].size()) - double(clips[j].size())) < 0.02 * kSampleRate;
-      if (sameLength) EXPECT_LT(Similarity(clips[i], clips[j]), 0.9) << "sfx/" << i << " and sfx/" << j;
+      if (sameLength) {
+        EXPECT_LT(Similarity(clips[i], clips[j]), 0.9) << "sfx/" << i << " and sfx/" << j;
+      }
     }
   // The footsteps the stick plays while walking and running.
   EXPECT_NE(clips[30].size(), clips[31].size());

@@ -56,7 +56,10 @@ OffscreenBackend::~OffscreenBackend() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display_, context_);
   }
-  if (display_ != EGL_NO_DISPLAY) eglTerminate(display_);
+  // The display itself stays initialised to the end of the process: later
+  // off-screen front ends reuse it, and terminating it unloads Mesa's driver
+  // without all of its memory given back.
+  eglReleaseThread();
 }
 
 void OffscreenBackend::Target(int width, int height) {
