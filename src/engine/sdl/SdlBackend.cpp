@@ -35,6 +35,14 @@ std::unique_ptr<Backend> SdlBackend::Create(const BackendOptions& options, std::
     *error = std::string("sdl front end: no display: ") + SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back to drawing into nothing; a window
+  // nobody sees is only wanted when asked for by name (SDL_VIDEODRIVER).
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    *error = "sdl front end: no display (run with --headless, or set DISPLAY)";
+    return nullptr;
+  }
   std::unique_ptr<SdlBackend> b(new SdlBackend);
 #if defined(__ANDROID__)
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
