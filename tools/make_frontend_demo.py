@@ -2,9 +2,12 @@
 """Writes assets/scenes/FrontEndDemo.json: a street at dusk (about 200 meshes)
 under a HUD, an item grid, buttons in every state, a text entry, a scroll
 bar and Chinese texts (about 100 interface elements, 30 of them texts).
-It shows everything the desktop front end draws; run it again after changing it."""
+It shows everything the desktop front end draws; run it again after changing it
+(and after tools/make_city_block.py)."""
 import json
 import os
+
+import make_city_block
 
 objects = []
 
@@ -18,47 +21,12 @@ def rgb(h, a=1.0):
     return [round(((h >> 16) & 255) / 255, 3), round(((h >> 8) & 255) / 255, 3), round((h & 255) / 255, 3), a]
 
 
-# The camera stands over the street looking down it (+z); the light is a low dusk sun.
+# The camera stands over the street looking down it (+z); the street itself
+# is the city scene's block, with people standing about.
 objects.append({"name": "Main Camera", "position": [0, 4.2, -9], "rotation": [13, 0, 0],
                 "components": [{"class": "Camera", "fov": 55, "near": 0.3, "far": 140,
                                 "clearColor": rgb(0x3b2f4f)}]})
-objects.append({"name": "Sun", "rotation": [35, -40, 0],
-                "components": [{"class": "Light", "color": rgb(0xffd9b0), "ambient": rgb(0x4a4866)}]})
-
-mesh("street", "plane", (0, 0, 30), (14, 1, 120), rgb(0x2b2d33))
-for i in range(15):
-    mesh(f"line{i}", "box", (0, 0.01, i * 5 - 6), (0.18, 0.02, 2), rgb(0xe8d27a))
-for side in (-1, 1):
-    mesh(f"pavement{side}", "box", (side * 9, 0.1, 30), (4, 0.2, 120), rgb(0x6d6a70))
-
-facades = [0x8d5b4c, 0x5e6b7d, 0xa38b6d, 0x6f7f6a, 0x7d5a78, 0x9a7b4f, 0x596d80, 0x8a6d5a]
-awnings = [0xc0392b, 0x2e86c1, 0x27ae60, 0xd68910]
-for side in (-1, 1):
-    for b in range(8):
-        h = 7 + (b * 5 + (3 if side > 0 else 0)) % 11
-        z = b * 9
-        x = side * 15
-        mesh(f"building{side}_{b}", "box", (x, h / 2, z), (8, h, 8.6), rgb(facades[(b + (side > 0)) % 8]))
-        if b % 2 == 0:
-            mesh(f"awning{side}_{b}", "box", (side * 10.8, 3.2, z), (0.6, 0.2, 6), rgb(awnings[b % 4]))
-        for row in range(2):
-            for col in range(3):
-                lit = (b + row + col) % 3 != 0
-                mesh(f"window{side}_{b}_{row}{col}", "box", (side * 10.95, 4.5 + row * 2.2, z - 2.6 + col * 2.6),
-                     (0.1, 1.2, 1.4), rgb(0xffd27f if lit else 0x2c3440))
-
-for side in (-1, 1):
-    for i in range(6):
-        z = i * 12 + 4
-        mesh(f"lamppost{side}_{i}", "cylinder", (side * 7.6, 2.5, z), (0.18, 5, 0.18), rgb(0x3a3d42))
-        mesh(f"lamp{side}_{i}", "sphere", (side * 7.6, 5.2, z), (0.6, 0.6, 0.6), rgb(0xfff1b8))
-
-for i in range(6):
-    side = -1 if i % 2 else 1
-    mesh(f"bin{i}", "cylinder", (side * 8.2, 0.65, i * 10 + 3), (0.8, 0.9, 0.8), rgb(0x2e7d32))
-for i in range(4):
-    side = 1 if i % 2 else -1
-    mesh(f"trashbox{i}", "box", (side * 9.8, 0.6, i * 14 + 8), (1.4, 0.8, 1), rgb(0x8d6e63))
+objects.append({"prefab": "CityBlock"})
 
 people = [(0x1565c0, 0xf1c27d), (0xc62828, 0xe0ac69), (0x6a1b9a, 0xf1c27d), (0x455a64, 0x8d5524),
           (0xef6c00, 0xffdbac), (0x2e7d32, 0xc68642), (0x37474f, 0xe0ac69), (0xad1457, 0xffdbac)]
@@ -67,14 +35,6 @@ for i, (body, skin) in enumerate(people):
     z = i * 7 + 1
     mesh(f"person{i}", "capsule", (x, 0.75, z), (0.55, 0.75, 0.55), rgb(body))
     mesh(f"head{i}", "sphere", (x, 1.72, z), (0.42, 0.42, 0.42), rgb(skin))
-
-for c, (x, z, color) in enumerate([(-3, 14, 0xd32f2f), (3.2, 30, 0xfbc02d)]):
-    mesh(f"car{c}", "box", (x, 0.7, z), (2, 0.8, 4.2), rgb(color))
-    mesh(f"cabin{c}", "box", (x, 1.4, z - 0.3), (1.8, 0.6, 2.2), rgb(0x90a4ae))
-    for w, (dx, dz) in enumerate([(-1, -1.3), (1, -1.3), (-1, 1.4), (1, 1.4)]):
-        mesh(f"wheel{c}_{w}", "cylinder", (x + dx, 0.35, z + dz), (0.7, 0.3, 0.7), rgb(0x212121), rot=(0, 0, 90))
-mesh("busstop_glass", "box", (-8.4, 1.3, 46), (0.1, 2.2, 3.5), rgb(0x9fd3ff, 0.35))
-mesh("busstop_roof", "box", (-8.8, 2.5, 46), (1.4, 0.12, 3.8), rgb(0x37474f))
 
 
 # The interface. ui() makes an element; rect values are the engine's.
@@ -181,7 +141,8 @@ def count(o, pred):
     return pred(o) + sum(count(c, pred) for c in o.get("children", []))
 
 
-meshes = sum(1 for o in objects if o["components"] and o["components"][0]["class"] == "MeshRenderer")
+meshes = sum(1 for o in objects if o.get("components") and o["components"][0]["class"] == "MeshRenderer")
+meshes += sum(1 for o in make_city_block.objects if o["components"][0]["class"] == "MeshRenderer")
 elements = count(canvas, lambda o: 1) - 1
 texts = count(canvas, lambda o: any(c["class"] == "Text" for c in o["components"]))
 print(f"meshes={meshes} ui_elements={elements} texts={texts}")

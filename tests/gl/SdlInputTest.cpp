@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "Probe.h"
+#include "../engine/Probe.h"
 #include "engine/Backend.h"
 #include "engine/EventSystem.h"
 #include "engine/TextEntry.h"
