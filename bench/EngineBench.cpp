@@ -8,6 +8,7 @@
 #include "engine/ClassRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "../tests/support/TestEngine.h"
 
 namespace {
 
@@ -20,29 +21,8 @@ class Spinner : public eng::Behaviour {
 };
 CURBSIDE_CLASS(Spinner);
 
-struct BenchEngine {
-  explicit BenchEngine(std::string assets) {
-    log.SetEcho(false);
-    eng::Services s;
-    s.log = &log;
-    s.prefs = &prefs;
-    s.date = &date;
-    s.random = &random;
-    s.storePages = &pages;
-    s.app = &app;
-    engine = std::make_unique<eng::Engine>(s, eng::Assets(std::move(assets)));
-  }
-  eng::Log log;
-  eng::PrefStore prefs{log};
-  eng::FixedDate date{eng::LocalDate{2026, 12, 22}};
-  eng::RandomSource random{1};
-  eng::LoggingStorePages pages{log};
-  eng::AppControl app;
-  std::unique_ptr<eng::Engine> engine;
-};
-
 void BM_FrameOf1000Objects(benchmark::State& state) {
-  BenchEngine b("/nonexistent");
+  eng::testutil::TestEngine b("/nonexistent");
   eng::Object& root = b.engine->CreateObject("root");
   for (int i = 0; i < 1000; ++i) b.engine->CreateObject(std::to_string(i), &root).AddBehaviour<Spinner>();
   b.engine->Frame(1.0f / 60);
@@ -63,7 +43,7 @@ void BM_LoadSceneOf500Objects(benchmark::State& state) {
     }
     out << "]}]}";
   }
-  BenchEngine b(dir);
+  eng::testutil::TestEngine b(dir);
   for (auto _ : state) {
     // Touch the file so each round parses it again, as a first load does.
     std::filesystem::last_write_time(dir + "/scenes/big.json", std::filesystem::file_time_type::clock::now());

@@ -8,29 +8,11 @@
 
 #include "engine/Backend.h"
 #include "engine/Engine.h"
+#include "../tests/support/TestEngine.h"
 
 namespace {
 
-struct DemoEngine {
-  DemoEngine() {
-    log.SetEcho(false);
-    eng::Services s;
-    s.log = &log;
-    s.prefs = &prefs;
-    s.date = &date;
-    s.random = &random;
-    s.storePages = &pages;
-    s.app = &app;
-    engine = std::make_unique<eng::Engine>(s, eng::Assets(CURBSIDE_ASSETS));
-  }
-  eng::Log log;
-  eng::PrefStore prefs{log};
-  eng::FixedDate date{eng::LocalDate{2026, 12, 22}};
-  eng::RandomSource random{1};
-  eng::LoggingStorePages pages{log};
-  eng::AppControl app;
-  std::unique_ptr<eng::Engine> engine;
-};
+using DemoEngine = eng::testutil::TestEngine;
 
 void BM_FirstFrame(benchmark::State& state) {
   for (auto _ : state) {

@@ -10,8 +10,9 @@ import os
 objects = []
 
 
-def mesh(name, kind, pos, scale, color, rot=(0, 0, 0)):
-    objects.append({"name": name, "position": list(pos), "rotation": list(rot), "scale": list(scale),
+def mesh(name, kind, pos, scale, color, rot=(0, 0, 0), into=None):
+    """Adds a mesh object to the block, or to the list `into`."""
+    (objects if into is None else into).append({"name": name, "position": list(pos), "rotation": list(rot), "scale": list(scale),
                     "components": [{"class": "MeshRenderer", "mesh": kind, "color": list(color)}]})
 
 

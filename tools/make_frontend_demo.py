@@ -8,17 +8,9 @@ import json
 import os
 
 import make_city_block
+from make_city_block import rgb
 
 objects = []
-
-
-def mesh(name, kind, pos, scale, color, rot=(0, 0, 0)):
-    objects.append({"name": name, "position": list(pos), "rotation": list(rot), "scale": list(scale),
-                    "components": [{"class": "MeshRenderer", "mesh": kind, "color": list(color)}]})
-
-
-def rgb(h, a=1.0):
-    return [round(((h >> 16) & 255) / 255, 3), round(((h >> 8) & 255) / 255, 3), round((h & 255) / 255, 3), a]
 
 
 # The camera stands over the street looking down it (+z); the street itself
@@ -33,8 +25,8 @@ people = [(0x1565c0, 0xf1c27d), (0xc62828, 0xe0ac69), (0x6a1b9a, 0xf1c27d), (0x4
 for i, (body, skin) in enumerate(people):
     x = (-8.6 if i % 2 else 8.4) + (i % 3) * 0.4
     z = i * 7 + 1
-    mesh(f"person{i}", "capsule", (x, 0.75, z), (0.55, 0.75, 0.55), rgb(body))
-    mesh(f"head{i}", "sphere", (x, 1.72, z), (0.42, 0.42, 0.42), rgb(skin))
+    make_city_block.mesh(f"person{i}", "capsule", (x, 0.75, z), (0.55, 0.75, 0.55), rgb(body), into=objects)
+    make_city_block.mesh(f"head{i}", "sphere", (x, 1.72, z), (0.42, 0.42, 0.42), rgb(skin), into=objects)
 
 
 # The interface. ui() makes an element; rect values are the engine's.

@@ -9,12 +9,13 @@
 
 namespace eng::testutil {
 
-// A fresh folder under /tmp, removed with everything in it at scope exit.
+// A fresh folder (under /tmp unless another parent is given), removed with
+// everything in it at scope exit.
 class TempDir {
  public:
-  TempDir() {
-    char name[] = "/tmp/curbside-test-XXXXXX";
-    path_ = mkdtemp(name) ? name : "";
+  explicit TempDir(const std::string& parent = "/tmp") {
+    std::string name = parent + "/curbside-test-XXXXXX";
+    path_ = mkdtemp(name.data()) ? name : "";
   }
   ~TempDir() {
     std::error_code ec;

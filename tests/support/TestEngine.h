@@ -10,9 +10,12 @@ namespace eng::testutil {
 
 // An engine with memory-only preferences, a fixed date and a seeded random
 // source, reading assets from `assetsRoot` (the game's own by default), with
-// an Android host when one is given.
+// an Android host when one is given; the data folder is a fresh one under
+// `dataParent`. Tests and benchmarks share it.
 struct TestEngine {
-  explicit TestEngine(std::string assetsRoot = CURBSIDE_ASSETS, AndroidHost* android = nullptr) {
+  explicit TestEngine(std::string assetsRoot = CURBSIDE_ASSETS, AndroidHost* android = nullptr,
+                      const std::string& dataParent = "/tmp")
+      : data(dataParent) {
     log.SetEcho(false);
     Services s;
     s.log = &log;
