@@ -98,6 +98,21 @@ TEST_F(SdlInput, MouseAndTouchClickTheButtonUnderThem) {
   EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 2);
 }
 
+TEST_F(SdlInput, MinimisingOrBackgroundingTellsTheGame) {
+  SDL_Event w{};
+  w.type = SDL_WINDOWEVENT;
+  w.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  Push(w);
+  w.window.event = SDL_WINDOWEVENT_RESTORED;
+  Push(w);
+  SDL_Event app{};
+  app.type = SDL_APP_WILLENTERBACKGROUND;
+  Push(app);
+  Trace().clear();
+  ASSERT_TRUE(window->Pump(e()));
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"pause:t:1", "pause:t:0", "pause:t:1"}));
+}
+
 TEST_F(SdlInput, KeysByNameAndTheWheel) {
   Key(SDL_KEYDOWN, SDLK_SPACE);
   Key(SDL_KEYDOWN, SDLK_a);

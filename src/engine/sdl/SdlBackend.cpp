@@ -149,6 +149,14 @@ void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
       if (TextEntry* entry = Entry(engine)) entry->SetText(entry->text() + e.text.text);
       break;
     case SDL_TEXTEDITING: input_.composition = e.edit.text; break;
+    // Going to the background (minimised here, paused on a phone) lets the
+    // game save at once; coming back tells it too.
+    case SDL_APP_WILLENTERBACKGROUND: engine.SetBackground(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: engine.SetBackground(false); break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetBackground(true);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.SetBackground(false);
+      break;
     default: break;
   }
 }
