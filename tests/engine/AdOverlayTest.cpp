@@ -12,32 +12,15 @@ namespace {
 
 class AdOverlayTest : public ::testing::Test {
  protected:
-  AdOverlayTest() {
-    log.SetEcho(false);
-    Services s;
-    s.log = &log;
-    s.prefs = &prefs;
-    s.date = &date;
-    s.random = &random;
-    s.storePages = &pages;
-    s.app = &app;
-    s.android = &ads;
-    s.dataDir = data.Path() + "/";
-    engine = std::make_unique<Engine>(s, Assets(CURBSIDE_ASSETS));
-  }
+  AdOverlayTest() { adsLog.SetEcho(false); }
   glm::vec2 CrossCentre() {
     UiBox b = AdCloseBox(engine->screen());
     return ToScreen(engine->screen(), (b.min + b.max) / 2.0f);
   }
-  Log log;
-  PrefStore prefs{log};
-  FixedDate date{LocalDate{2026, 12, 22}};
-  RandomSource random{1};
-  LoggingStorePages pages{log};
-  AppControl app;
-  TempDir data;
-  StandInAds ads{log, StandInAds::DefaultSettings(StandInAds::Mode::Demo)};
-  std::unique_ptr<Engine> engine;
+  Log adsLog;
+  StandInAds ads{adsLog, StandInAds::DefaultSettings(StandInAds::Mode::Demo)};
+  TestEngine t{CURBSIDE_ASSETS, &ads};
+  std::unique_ptr<Engine>& engine = t.engine;
 };
 
 TEST_F(AdOverlayTest, TheCrossClosesAVideoAndOtherPressesAreSwallowed) {
