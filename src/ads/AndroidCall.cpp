@@ -8,9 +8,10 @@
 #include "persistence/Decimal.h"
 
 void AndroidCall::Awake() {
-  // A copy already removed by the keep-alive list must not take over.
-  if (object().destroyed()) return;
-  Instance = eng::Ref<AndroidCall>(std::static_pointer_cast<AndroidCall>(shared_from_this()));
+  // A copy already removed by the keep-alive list must not take over, but it
+  // still runs the day's test, as every new AndroidCall does.
+  if (!object().destroyed())
+    Instance = eng::Ref<AndroidCall>(std::static_pointer_cast<AndroidCall>(shared_from_this()));
   isNewDay();
 }
 

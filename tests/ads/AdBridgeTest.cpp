@@ -145,6 +145,19 @@ TEST_F(Bridge, NewDayIsTrueOncePerDateAcrossRestarts) {
   EXPECT_EQ(prefs().GetString("AllDay"), "/Tuesday, December 22, 2026/Wednesday, December 23, 2026");
 }
 
+TEST_F(Bridge, EveryLoadOfTheMenuTestsTheDayEvenWhenItsAndroidCallIsADuplicate) {
+  Load("Main");
+  AndroidCall* first = AndroidCall::Instance.get();
+  t.date.Set({2026, 12, 23});  // the game is left running past midnight
+  e().LoadScene("game");
+  t.Frames(1);
+  e().LoadScene("Main");
+  t.Frames(2);
+  EXPECT_EQ(AndroidCall::Instance.get(), first);
+  EXPECT_EQ(prefs().GetString("AllDay"), "/Tuesday, December 22, 2026/Wednesday, December 23, 2026");
+  EXPECT_FALSE(bridge().isNewDay());
+}
+
 TEST_F(Bridge, NewDayCopesWithAnyStoredText) {
   Load("Main");
   const std::string today = "Tuesday, December 22, 2026";
