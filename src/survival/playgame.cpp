@@ -1,5 +1,9 @@
 #include "survival/playgame.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "ads/AdBridge.h"
 #include "engine/Animator.h"
 #include "engine/ClassRegistry.h"
@@ -11,6 +15,13 @@ namespace {
 
 void Show(const eng::ObjectRef& o, bool on) {
   if (eng::Object* p = o.get()) p->SetActive(on);
+}
+
+// value + num held at the int range: a damaged stored value must not wrap
+// around (or overflow) when something is added to it.
+int Add(int value, int num) {
+  const std::int64_t sum = std::int64_t(value) + num;
+  return int(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -58,7 +69,7 @@ void playgame::Update() {
 
 void playgame::addhp(int num) {
   const int old = hp;
-  hp += num;
+  hp = Add(hp, num);
   showhptext(num);
   if (hp < old) {
     engine().log().Info("显示");
@@ -85,7 +96,7 @@ void playgame::addhp(int num) {
 
 void playgame::AddNeed(int& value, int num, void (playgame::*show)(int), const eng::ObjectRef& panel50,
                        const eng::ObjectRef& panel100, const char* key) {
-  value += num;
+  value = Add(value, num);
   (this->*show)(num);
   if (value <= 0) {
     value = 0;
@@ -111,7 +122,7 @@ void playgame::addwater(int num) {
 }
 
 void playgame::addmoney(int num) {
-  money = engine().prefs().GetInt("money", 0) + num;
+  money = Add(engine().prefs().GetInt("money", 0), num);
   showmoneytext(num);
   // The bag redraws its money read-out every frame by itself.
   engine().prefs().SetInt("money", money);

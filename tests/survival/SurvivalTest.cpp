@@ -1,5 +1,7 @@
 // Health, satiety, thirst and money in the city: decay, notices, read-outs
 // and death.
+#include <limits>
+
 #include "CityTest.h"
 #include "ads/AdBridge.h"
 #include "engine/Animator.h"
@@ -111,6 +113,25 @@ TEST_F(Survival, MoneyAddsToTheStoredValueWithoutBounds) {
   EXPECT_EQ(stats().money, -20);
   EXPECT_EQ(prefs().GetInt("money"), -20);
   EXPECT_EQ(TextOf("Canvas/moneytext"), "-50");
+}
+
+TEST_F(Survival, DamagedStoredValuesNeitherWrapAroundNorOverflow) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  prefs().SetInt("hp", kMax);
+  prefs().SetInt("hungry", kMin);
+  EnterCity();
+  stats().addhp(5);
+  EXPECT_EQ(stats().hp, 100);
+  stats().addhungry(-1);
+  EXPECT_EQ(stats().hungry, 0);
+  struct Case {
+    int stored, add, result;
+  } cases[] = {{kMax - 10, 200, kMax}, {kMin + 5, -50, kMin}, {kMax, -1, kMax - 1}};
+  for (auto c : cases) {
+    prefs().SetInt("money", c.stored);
+    stats().addmoney(c.add);
+    EXPECT_EQ(prefs().GetInt("money"), c.result) << c.stored << " + " << c.add;
+  }
 }
 
 TEST_F(Survival, StarvingCostsHealthForEachEmptyNeed) {
