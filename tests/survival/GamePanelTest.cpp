@@ -42,6 +42,26 @@ TEST_F(Overlay, PipsFollowTheValues) {
   }
 }
 
+TEST_F(Overlay, ReadOutsSitOnTheStatsBackingBesideTheirRow) {
+  EnterCity();
+  auto box = [&](const std::string& path) {
+    eng::UiBox b;
+    EXPECT_TRUE(eng::BoxOf(e(), *At(path), &b)) << path;
+    return b;
+  };
+  const eng::UiBox back = box("Canvas/GamePanel/statsback");
+  for (auto [text, row] : {std::pair{"hptext", "hpnum"}, {"hungrytext", "hungrynum"}, {"watertext", "waternum"}}) {
+    SCOPED_TRACE(text);
+    const eng::UiBox readout = box(std::string("Canvas/") + text);
+    const eng::UiBox lastPip = box(std::string("Canvas/GamePanel/") + row + "/#9");
+    EXPECT_GT(readout.min.x, lastPip.max.x);  // clear of the pips
+    EXPECT_LE(readout.max.x, back.max.x);     // on the dark backing, not across its edge
+    EXPECT_GE(readout.min.y, back.min.y);
+    EXPECT_LT(readout.min.y, lastPip.max.y);  // level with its own row
+    EXPECT_GT(readout.max.y, lastPip.min.y);
+  }
+}
+
 TEST_F(Overlay, PauseOnlyShowsThePanelWhileDecayGoesOn) {
   prefs().SetInt("hungry", 1);
   EnterCity();
