@@ -64,6 +64,21 @@ TEST_F(Slots, ALaterLoadKeepsTheFirstSlotObjectsAndTheirRecords) {
   EXPECT_EQ(slotObjects, 1);
 }
 
+// The menu left before its first frame: its slot objects go with it (they had
+// not set up yet), so the copies of the new load must take over and load.
+TEST_F(Slots, ALoadBeforeTheFirstFrameStillLeavesLoadedSlots) {
+  prefs().SetString("data2", kSlot2);
+  std::string error;
+  ASSERT_TRUE(e().LoadSceneNow("Main", &error)) << error;
+  ASSERT_TRUE(e().LoadSceneNow("Main", &error)) << error;
+  t.Frames(1);
+  for (int n = 1; n <= 3; ++n) ASSERT_NE(SlotNumber(n), nullptr) << n;
+  EXPECT_EQ(ToSlotString(SlotNumber(2)->record), kSlot2);
+  int slotObjects = 0;
+  e().ForEachObject([&](eng::Object& o) { slotObjects += o.name == "data2"; });
+  EXPECT_EQ(slotObjects, 1);
+}
+
 TEST_F(Slots, DeleteClearsOnlyThatSlot) {
   prefs().SetString("data1", "一/1/1/1/1/0/1/0/0/0/0/0/0/0/0/0/0");
   prefs().SetString("data2", kSlot2);
