@@ -23,7 +23,7 @@ bool jsonsave::SaveJson() {
   // The export is rewritten every 3 s and never read back: no disk syncs.
   if (!eng::WriteFileAtomic(engine().dataDir() + "data1.Json", eng::WriteJson(message), &error, false)) {
     // Retried every frame: one line per run of failures.
-    if (!failing_) engine().log().Error(error);
+    if (!failing_) engine().log().Info(error);
     failing_ = true;
     return false;
   }

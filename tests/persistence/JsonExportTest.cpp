@@ -58,11 +58,19 @@ TEST_F(JsonExport, AFailedWriteIsLoggedOnceAndRetriedEveryFrame) {
   Wait(3.1f);
   EXPECT_TRUE(t.Logged("data1.Json"));
   EXPECT_GE(writer().time, 3.0f);  // not reset: tried again next frame
+  // A plain information line, like the game's other diagnostics.
   int lines = 0;
   uint64_t cursor = 0;
-  for (auto& l : t.log.Since(cursor)) lines += l.text.find("data1.Json") != std::string::npos;
+  auto count = [&] {
+    for (auto& l : t.log.Since(cursor)) {
+      if (l.text.find("data1.Json") == std::string::npos) continue;
+      ++lines;
+      EXPECT_EQ(l.level, eng::LogLevel::Info) << l.text;
+    }
+  };
+  count();
   t.Frames(10);
-  for (auto& l : t.log.Since(cursor)) lines += l.text.find("data1.Json") != std::string::npos;
+  count();
   EXPECT_EQ(lines, 1);
 
   std::filesystem::remove(File());
