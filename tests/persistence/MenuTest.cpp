@@ -2,6 +2,7 @@
 // 1280x720, with the shipped banned-word list.
 #include "GameTest.h"
 #include "engine/AudioSource.h"
+#include "engine/Button.h"
 #include "engine/TextEntry.h"
 #include "persistence/PlayerState.h"
 #include "persistence/SlotData.h"
@@ -152,6 +153,32 @@ TEST_F(Menu, TheShippedListHasNoEmptyOrPaddedWords) {
   }
 }
 
+bool Overlap(const eng::UiBox& a, const eng::UiBox& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// A notice comes up over the open name panels; it must leave their buttons
+// free to see and tap, and stay on the screen.
+TEST_F(Menu, NoticesCoverNoButtonOfTheOpenPanels) {
+  for (const char* panel : {"Canvas/createfile", "Canvas/createname"}) At(panel)->SetActive(true);
+  const eng::UiBox screen = eng::CanvasBox(e().screen());
+  for (const char* notice : {"Canvas/tishi", "Canvas/mingan"}) {
+    SCOPED_TRACE(notice);
+    At(notice)->SetActive(true);
+    eng::UiBox box;
+    ASSERT_TRUE(eng::BoxOf(e(), *At(notice), &box));
+    EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max));
+    int buttons = 0;
+    eng::WalkUi(e(), [&](eng::Object& o, const eng::UiBox& b) {
+      if (!o.Get<eng::Button>() || !o.parent() || o.parent()->name != "box") return;
+      ++buttons;
+      EXPECT_FALSE(Overlap(box, b)) << o.parent()->parent()->name << "/" << o.name;
+    });
+    EXPECT_GT(buttons, 0);
+    At(notice)->SetActive(false);
+  }
+}
+
 class FilledMenu : public Menu {
  protected:
   void SetUp() override {
@@ -172,6 +199,20 @@ TEST_F(FilledMenu, FilledSlotsShowTheirNameAndDeadMark) {
   EXPECT_FALSE(Shown("Canvas/main2/dataobj3/filled/#1"));
   EXPECT_TRUE(t.Logged("存档1名字====阿强"));
   EXPECT_TRUE(t.Logged("有存档3"));
+}
+
+// The longest name the entry takes, in full-width characters (one em each),
+// fits on one line of the slot's name, clear of the dead mark below it.
+TEST_F(FilledMenu, TheLongestNameFitsOnItsLineAboveTheDeadMark) {
+  const int limit = entry().characterLimit;
+  ASSERT_GT(limit, 0);
+  eng::UiBox name, dead;
+  ASSERT_TRUE(eng::BoxOf(e(), *At("Canvas/main2/dataobj1/filled/name"), &name));
+  ASSERT_TRUE(eng::BoxOf(e(), *At("Canvas/main2/dataobj1/filled/dead"), &dead));
+  const int fontSize = At("Canvas/main2/dataobj1/filled/name")->Get<eng::Text>()->fontSize;
+  EXPECT_LE(limit * fontSize * name.scale.x, name.size().x);
+  EXPECT_LE(fontSize * name.scale.y, name.size().y);
+  EXPECT_FALSE(Overlap(name, dead));
 }
 
 TEST_F(FilledMenu, DeadSlotOffersReviveInsteadOfContinue) {
