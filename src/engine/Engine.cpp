@@ -120,10 +120,12 @@ bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
 }
 
 void Engine::SwitchScene(const std::string& name, std::vector<std::shared_ptr<Object>> loaded) {
-  std::vector<std::shared_ptr<Object>> leaving;
-  for (auto& r : roots_)
-    if (!r->surviveLoads) leaving.push_back(r);
-  for (auto& r : leaving) DestroyNow(*r);
+  {
+    std::vector<std::shared_ptr<Object>> leaving;
+    for (auto& r : roots_)
+      if (!r->surviveLoads) leaving.push_back(r);
+    for (auto& r : leaving) DestroyNow(*r);
+  }  // the old scene is freed here, so the new one's creation hooks see it gone
   sceneName_ = name;
   for (auto& r : loaded) Attach(r);
 }

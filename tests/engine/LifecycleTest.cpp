@@ -3,11 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
+#include "engine/ClassRegistry.h"
 #include "engine/Engine.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {
 namespace {
+
+// Records, at its creation, whether the object in `watched` still exists.
+ObjectRef watched;
+class Watcher : public Behaviour {
+ public:
+  void Awake() override { Trace().push_back(watched ? "watched:alive" : "watched:gone"); }
+};
+CURBSIDE_CLASS(Watcher);
 
 class Lifecycle : public ::testing::Test {
  protected:
@@ -145,6 +154,22 @@ TEST_F(Lifecycle, SceneLoadKeepsSurvivorsAndReplacesTheRest) {
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "destroy:b"), 0);
   t.Frames(1);
   EXPECT_EQ(TakeTrace(), (V{"start:c", "update:b", "update:c"}));
+}
+
+TEST_F(Lifecycle, TheNewScenesCreationSeesTheOldSceneGone) {
+  assets.Scene("watching", R"({"objects": [{"name": "w", "components": [{"class": "Watcher"}]}]})");
+  ASSERT_TRUE(e().LoadSceneNow("one", nullptr));
+  watched = e().Root("a")->ref();
+  e().LoadScene("watching");
+  t.Frames(1);
+  V trace = TakeTrace();
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "watched:gone"), 1);
+  ASSERT_TRUE(e().LoadSceneNow("one", nullptr));  // the same at once, before any frame
+  watched = e().Root("a")->ref();
+  ASSERT_TRUE(e().LoadSceneNow("watching", nullptr));
+  trace = TakeTrace();
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "watched:gone"), 1);
+  watched.reset();
 }
 
 TEST_F(Lifecycle, ARefusedSceneKeepsTheCurrentOne) {
