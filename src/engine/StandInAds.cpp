@@ -45,7 +45,7 @@ void StandInAds::OpenVideo() {
 
 void StandInAds::ShowInterstitial() {
   if (settings_.mode != Mode::Demo) return;
-  if (interstitialShowing() || clock_ - lastInterstitial_ < kInterstitialGap) {
+  if (interstitialShowing() || clock_ - lastInterstitial_ < kInterstitialGap * (1 - kSlack)) {
     log_.Info("android: interstitial skipped (one a minute)");
     return;
   }
@@ -55,20 +55,20 @@ void StandInAds::ShowInterstitial() {
 
 void StandInAds::Tick(Engine& engine, float unscaledDt) {
   clock_ += unscaledDt;
-  interstitialLeft_ = std::max(0.0f, interstitialLeft_ - unscaledDt);
+  interstitialLeft_ = std::max(0.0, interstitialLeft_ - unscaledDt);
   if (payNextFrame_) {
     payNextFrame_ = false;
     Pay(engine);
   }
   if (videoOpen_ && settings_.mode == Mode::Demo) {
     watched_ += unscaledDt;
-    if (watched_ >= kVideoSeconds) Finish(engine);
+    if (watched_ >= kVideoSeconds * (1 - kSlack)) Finish(engine);
   }
 }
 
 float StandInAds::videoSecondsLeft() const {
   if (!videoOpen_ || settings_.mode != Mode::Demo) return 0;
-  return std::max(0.0f, kVideoSeconds - watched_);
+  return float(std::max(0.0, kVideoSeconds - watched_));
 }
 
 bool StandInAds::Finish(Engine& engine) {

@@ -55,8 +55,8 @@ class StandInAds : public AndroidHost {
 
   bool videoShowing() const { return videoOpen_; }
   float videoSecondsLeft() const;  // demo countdown; 0 outside demo mode
-  bool interstitialShowing() const { return interstitialLeft_ > 0; }
-  float interstitialSecondsLeft() const { return interstitialLeft_; }
+  bool interstitialShowing() const { return interstitialLeft_ > kInterstitialSeconds * kSlack; }
+  float interstitialSecondsLeft() const { return interstitialShowing() ? float(interstitialLeft_) : 0; }
   Mode mode() const { return settings_.mode; }
 
  private:
@@ -68,9 +68,13 @@ class StandInAds : public AndroidHost {
   Settings settings_;
   double clock_ = 0;  // unscaled seconds of ticks so far
   bool videoOpen_ = false;
-  float watched_ = 0;          // seconds the open video has been on screen (demo)
+  // Frame times are floats a little off the decimal (0.1 -> 0.100000001,
+  // 0.02 -> 0.0199999996): the timers add them up in double and forgive a
+  // part in ten million, so fifty frames of 0.1 s are the 5 s of a video.
+  static constexpr double kSlack = 1e-7;
+  double watched_ = 0;         // seconds the open video has been on screen (demo)
   bool payNextFrame_ = false;  // instant mode: a video was asked for
-  float interstitialLeft_ = 0;
+  double interstitialLeft_ = 0;
   double lastInterstitial_ = -kInterstitialGap;
 };
 

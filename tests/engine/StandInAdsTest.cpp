@@ -84,7 +84,7 @@ TEST(StandInAds, DemoVideosPayAfterFiveSecondsUnlessClosed) {
   f.AskVideo();  // a second request while one shows changes nothing
   f.Frames(29);
   EXPECT_EQ(f.probe->paid, 0);
-  f.Frames(2);  // the tick that reaches 5 s posts; the frame after it delivers
+  f.Frames(1);  // the tick that reaches 5 s posts; the frame it comes before delivers
   EXPECT_FALSE(f.ads.videoShowing());
   EXPECT_EQ(f.probe->paid, 1);
   EXPECT_EQ(f.ads.videoSecondsLeft(), 0);
@@ -93,6 +93,33 @@ TEST(StandInAds, DemoVideosPayAfterFiveSecondsUnlessClosed) {
   EXPECT_TRUE(f.ads.Close());
   f.Frames(40);
   EXPECT_EQ(f.probe->paid, 1);
+}
+
+TEST(StandInAds, DemoTimersEndOnTheFrameThatReachesThemWhateverTheFrameTime) {
+  // Frame times that are no exact float (0.1, 0.02, 1/60) add up a hair short
+  // of or past the decimal; the frame that makes 5 s (3 s, 60 s) still counts.
+  const std::pair<float, int> cases[] = {{0.1f, 10}, {0.02f, 50}, {1.0f / 60, 60}, {0.25f, 4}};
+  for (auto [dt, perSecond] : cases) {
+    SCOPED_TRACE(dt);
+    AdsFixture f(Mode::Demo);
+    f.AskVideo();
+    f.ads.CallStatic("showAdInGame", {"main"});
+    f.Frames(3 * perSecond - 1, dt);
+    EXPECT_TRUE(f.ads.interstitialShowing());
+    f.Frames(1, dt);
+    EXPECT_FALSE(f.ads.interstitialShowing());
+    EXPECT_EQ(f.ads.interstitialSecondsLeft(), 0);
+    f.Frames(2 * perSecond - 1, dt);
+    EXPECT_EQ(f.probe->paid, 0);
+    f.Frames(1, dt);
+    EXPECT_EQ(f.probe->paid, 1);
+    f.Frames(55 * perSecond - 1, dt);  // 60 s after the first interstitial, less a frame
+    f.ads.CallStatic("showAdInGame", {"main"});
+    EXPECT_FALSE(f.ads.interstitialShowing());
+    f.Frames(1, dt);
+    f.ads.CallStatic("showAdInGame", {"main"});
+    EXPECT_TRUE(f.ads.interstitialShowing());
+  }
 }
 
 TEST(StandInAds, DemoInterstitialsShowAtMostOnceAMinute) {
