@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -15,6 +16,9 @@ namespace {
 
 std::optional<std::string> ReadAll(const std::string& file, std::istream& in) {
   if (file == "-") return std::string(std::istreambuf_iterator<char>(in), {});
+  // A folder opens like a file and reads as nothing: an empty script that passes.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return std::nullopt;
   std::ifstream f(file, std::ios::binary);
   if (!f) return std::nullopt;
   std::ostringstream text;

@@ -35,6 +35,9 @@ TEST_F(ProgramTest, UnreadableScriptAndRefusedFirstSceneExitTwo) {
   auto missing = Main({"--headless", "--data-dir", data.Path(), "--script", data / "none.script"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "curbside: cannot read the script " + (data / "none.script") + "\n");
+  auto folder = Main({"--headless", "--data-dir", data.Path(), "--script", data.Path()});  // opens, reads as nothing
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_EQ(folder.err, "curbside: cannot read the script " + data.Path() + "\n");
   assets.Scene("Broken", R"({"objects": [{"name": "x", "components": [{"class": "NoSuchClass"}]}]})");
   auto broken = Main({"--headless", "--data-dir", data.Path(), "--scene", "Broken", "--script", "-"}, "print scene\n");
   EXPECT_EQ(broken.status, 2);
