@@ -101,6 +101,6 @@ eng::Backend* Game::Renderer(bool create, std::string* error) {
     offscreen_ = eng::CreateBackend("offscreen", {options_.width, options_.height, false}, &why);
     if (!offscreen_) offscreenError_ = why;
   }
-  if (!offscreen_) *error = offscreenError_.value_or("no renderer");
+  if (!offscreen_) *error = offscreenError_.value_or("nothing drawn yet (a headless run draws for screenshot)");
   return offscreen_.get();
 }

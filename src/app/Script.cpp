@@ -91,6 +91,9 @@ double LineParser::Number(size_t i, const char* what) const {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
     throw Mistake(std::string(what) + " must be a number, got '" + s + "'");
+  // Every number ends up a float (positions, times); beyond its range it would be infinite.
+  if (std::fabs(v) > std::numeric_limits<float>::max())
+    throw Mistake(std::string(what) + " is out of range, got '" + s + "'");
   return v;
 }
 
@@ -132,12 +135,14 @@ Command LineParser::Parse() {
   } else if (v == "step") {
     Arity(1, 2, "step [N]");
     c_.verb = Verb::Step;
-    c_.numbers = {count() == 2 ? double(Whole(1, "N", 0, 100000000)) : 1.0};
+    c_.numbers = {count() == 2 ? double(Whole(1, "N", 0, kMaxFrames)) : 1.0};
   } else if (v == "wait" || v == "dt") {
     Arity(2, 2, v == "wait" ? "wait SECONDS" : "dt SECONDS");
     c_.verb = v == "wait" ? Verb::Wait : Verb::Dt;
     double s = Number(1, "SECONDS");
-    if (s < 0 || (c_.verb == Verb::Dt && (s <= 0 || s > 10)))
+    // A dt too small for a float would be a frame of no time at all.
+    bool badDt = !std::isnormal(float(s)) || s > 10;
+    if (s < 0 || (c_.verb == Verb::Dt && badDt))
       throw Mistake(c_.verb == Verb::Dt ? "dt must be above 0 and at most 10 seconds" : "SECONDS must not be negative");
     c_.numbers = {s};
   } else if (v == "tap") {

@@ -34,6 +34,9 @@ struct Command {
   std::string expected;
 };
 
+// The most frames one command may run (`step N`, or `wait` at the current dt).
+inline constexpr long long kMaxFrames = 100000000;
+
 // Parses a whole script. On a mistake: nullopt and `error` is
 // "script line N: <what is wrong>".
 std::optional<std::vector<Command>> ParseScript(std::string_view text, std::string* error);

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
+#include <cmath>
 #include <ostream>
 #include <stdexcept>
 
@@ -45,6 +46,12 @@ glm::vec2 Centre(Engine& engine, const Object& o, const std::string& path) {
   return ToScreen(engine.screen(), (box.min + box.max) * 0.5f);
 }
 
+// Why a command that needs the front end cannot run: the front end's own
+// words, or the plain "not available" when this build has none.
+std::string FrontEndTrouble(const std::string& command, const std::string& why) {
+  return command + ": " + (why.ends_with("not available in this build") ? "not available in this build" : why);
+}
+
 template <class T>
 bool Parse(const std::string& s, T* v) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *v);
@@ -71,6 +78,15 @@ int ScriptRunner::Run(const std::vector<Command>& commands) {
   if (passed_ + failed_ > 0) out_ << "expect: " << passed_ << " passed, " << failed_ << " failed" << std::endl;
   out_.flush();
   return status ? status : failed_ ? 1 : 0;
+}
+
+long long ScriptRunner::WaitFrames(double seconds) const {
+  // dt is a float a little off the decimal written (0.7 -> 0.69999999): a
+  // part in ten million is forgiven, so `dt 0.7` then `wait 1.4` is 2 frames.
+  double frames = std::ceil(seconds / dt_ * (1 - 1e-7));
+  if (frames > double(kMaxFrames))
+    throw Unrunnable("wait: more than " + std::to_string(kMaxFrames) + " frames at dt " + FloatText(dt_));
+  return (long long)frames;
 }
 
 bool ScriptRunner::Frames(long long n) {
@@ -110,7 +126,7 @@ void ScriptRunner::Execute(const Command& c) {
       Frames((long long)c.numbers[0]);
       break;
     case Verb::Wait:
-      for (double t = 0; t + 1e-9 < c.numbers[0] && Frames(1);) t += dt_;
+      Frames(WaitFrames(c.numbers[0]));
       break;
     case Verb::Dt:
       dt_ = float(c.numbers[0]);
@@ -232,7 +248,7 @@ void ScriptRunner::Execute(const Command& c) {
     case Verb::PrintStats: {
       std::string why;
       Backend* b = game_.Renderer(false, &why);
-      if (!b) throw Unrunnable("print stats: not available in this build");
+      if (!b) throw Unrunnable(FrontEndTrouble("print stats", why));
       out_ << "stats " << b->Stats() << std::endl;
       break;
     }
@@ -293,11 +309,9 @@ void ScriptRunner::Execute(const Command& c) {
     case Verb::Screenshot: {
       std::string why;
       Backend* b = game_.Renderer(true, &why);
-      if (!b) {
-        throw Unrunnable(why.ends_with("not available in this build") ? "screenshot: not available in this build"
-                                                                      : "screenshot: " + why);
-      }
-      if (!b->Screenshot(engine, w[0], &why)) throw Unrunnable("screenshot: " + why);
+      if (!b) throw Unrunnable(FrontEndTrouble("screenshot", why));
+      if (!b->Screenshot(engine, w[0], &why))
+        throw Unrunnable(why.starts_with("screenshot: ") ? why : "screenshot: " + why);
       break;
     }
     case Verb::Quit:
@@ -352,7 +366,7 @@ void ScriptRunner::Send(const Command& c) {
         }
         case ArgKind::Float: {
           float v = 0;
-          if (!Parse(s, &v)) throw bad();
+          if (!Parse(s, &v) || !std::isfinite(v)) throw bad();  // no nan or inf into the game
           args.emplace_back(v);
           break;
         }

@@ -26,6 +26,8 @@ class ScriptRunner {
   void Execute(const Command& c);
   // Runs n frames; false once the game has ended (window closed, quit).
   bool Frames(long long n);
+  // The frames `wait` runs: the fewest of dt_ that add up to `seconds`.
+  long long WaitFrames(double seconds) const;
   eng::Object& Need(const std::string& path) const;
   eng::Object* Find(const std::string& path) const;
   void Send(const Command& c);

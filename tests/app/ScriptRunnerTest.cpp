@@ -164,7 +164,10 @@ TEST_F(ScriptRunnerTest, ACommandThatCannotRunStopsWithItsLine) {
       {"print field Canvas/pad DriverProbe nope", "script line 2: DriverProbe has no field nope"},
       {"expect field Canvas/pad DriverProbe nope 1", "script line 2: DriverProbe has no field nope"},
       {"print field Canvas/panel DriverProbe count", "script line 2: print field: no DriverProbe on Canvas/panel"},
-      {"print stats", "script line 2: print stats: not available in this build"},
+      {"print stats", "script line 2: print stats: nothing drawn yet (a headless run draws for screenshot)"},
+      {"send Canvas/pad Scale nan", "script line 2: send: argument 1 of DriverProbe.Scale(float) must be float, got 'nan'"},
+      {"send Canvas/pad Scale -inf", "script line 2: send: argument 1 of DriverProbe.Scale(float) must be float, got '-inf'"},
+      {"wait 2000000", "script line 2: wait: more than 100000000 frames at dt 0.016666668"},
       {"print tree Nowhere", "script line 2: no object at Nowhere"},
   };
   for (auto& [line, message] : cases) {
@@ -261,6 +264,30 @@ TEST_F(ScriptRunnerTest, KeysContactsAndTime) {
             "field World/body DriverProbe updates=9\n");
 }
 
+TEST_F(ScriptRunnerTest, WaitRunsTheFewestFramesThatAddUpToTheTime) {
+  struct Case {
+    const char* dt;  // nullptr: the default 1/60
+    const char* seconds;
+    int frames;
+  };
+  const Case cases[] = {
+      {nullptr, "1", 60}, {"0.25", "1", 4},  {"0.25", "1.1", 5}, {"0.5", "0", 0},
+      {"0.7", "1.4", 2},  {"0.9", "1.8", 2}, {"0.02", "5", 250}, {"10", "0.001", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dt ? c.dt : "1/60") + " " + c.seconds);
+    std::string script = c.dt ? std::string("dt ") + c.dt + "\n" : "";
+    auto r = RunScript(script + "wait " + c.seconds + "\nprint field World/body DriverProbe updates\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "field World/body DriverProbe updates=" + std::to_string(c.frames) + "\n");
+  }
+  // A tiny dt would make a short wait endless: refused before any frame runs.
+  auto r = RunScript("dt 0.000001\nwait 1000\nprint scene\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "script line 2: wait: more than 100000000 frames at dt 1e-06\n");
+  EXPECT_EQ(r.out, "");
+}
+
 TEST_F(ScriptRunnerTest, RewardedVideosPayOnlyWhenWatched) {
   const char* script =
       "step\n"
@@ -291,6 +318,13 @@ TEST_F(ScriptRunnerTest, RewardedVideosPayOnlyWhenWatched) {
       "wait 0.2\nexpect field AdBridge DriverProbe paid 1\n",
       {"--ads", "demo"});
   EXPECT_EQ(demo.status, 0) << demo.out << demo.err;
+
+  // Fifty frames of 0.1 s are the five seconds, though 0.1 is no exact float.
+  auto tenths = RunScript(
+      "step\nsend AdBridge AskVideo\ndt 0.1\nwait 4.9\nexpect field AdBridge DriverProbe paid 0\n"
+      "wait 0.1\nexpect field AdBridge DriverProbe paid 1\n",
+      {"--ads", "demo"});
+  EXPECT_EQ(tenths.status, 0) << tenths.out << tenths.err;
 }
 
 TEST_F(ScriptRunnerTest, DatesAndScenes) {

@@ -131,6 +131,13 @@ TEST(ScriptParser, NamesTheLineOfEveryMistake) {
       {"wait -2", "script line 3: SECONDS must not be negative"},
       {"wait soon", "script line 3: SECONDS must be a number, got 'soon'"},
       {"dt 0", "script line 3: dt must be above 0 and at most 10 seconds"},
+      {"dt 1e-50", "script line 3: dt must be above 0 and at most 10 seconds"},  // 0 as a float
+      {"dt 11", "script line 3: dt must be above 0 and at most 10 seconds"},
+      {"wait nan", "script line 3: SECONDS must be a number, got 'nan'"},
+      {"wait inf", "script line 3: SECONDS must be a number, got 'inf'"},
+      {"wait 1e300", "script line 3: SECONDS is out of range, got '1e300'"},
+      {"place a 1e39 0 0", "script line 3: X is out of range, got '1e39'"},
+      {"press 1 -1e300", "script line 3: Y is out of range, got '-1e300'"},
       {"press 1", "script line 3: expected press|move|release X Y"},
       {"move 1 y", "script line 3: Y must be a number, got 'y'"},
       {"drag a 1 2 0", "script line 3: FRAMES must be a whole number from 1 to 100000, got '0'"},
