@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "DriverScene.h"
+#include "app/Game.h"
+#include "app/Options.h"
 
 namespace {
 
@@ -57,6 +59,25 @@ TEST_F(ProgramTest, MakesTheDataFolderAndKeepsPreferencesThere) {
   auto blocked = Main({"--headless", "--data-dir", dir + "/prefs.sqlite/x", "--scene", "Drive", "--script", "-"}, "");
   EXPECT_EQ(blocked.status, 2);
   EXPECT_TRUE(blocked.err.starts_with("curbside: cannot make the data folder ")) << blocked.err;
+}
+
+TEST_F(ProgramTest, TheDataFolderTextIsTheFolderWithOneSlash) {
+  for (std::string written : {data / "d", data / "d/", data / "d//"}) {
+    SCOPED_TRACE(written);
+    std::string error;
+    auto options = ParseOptions({"--headless", "--data-dir", written}, "", &error);
+    ASSERT_TRUE(options) << error;
+    auto game = Game::Create(*options, assets.root(), &error);
+    ASSERT_TRUE(game) << error;
+    EXPECT_EQ(game->engine().dataDir(), data / "d/");
+  }
+}
+
+TEST_F(ProgramTest, SizeSetsTheScreenThePointerIsIn) {
+  // At 640x360 the canvas is drawn at half scale: pad's centre is (170, 180).
+  const char* script = "step\npress 170 180\nrelease 170 180\nprint field Canvas/pad DriverProbe pointer\n";
+  EXPECT_EQ(RunScript(script, {"--size", "640x360"}).out, "field Canvas/pad DriverProbe pointer=\"down,up,click\"\n");
+  EXPECT_EQ(RunScript(script).out, "field Canvas/pad DriverProbe pointer=\"\"\n");
 }
 
 }  // namespace
