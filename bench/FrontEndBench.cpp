@@ -14,19 +14,28 @@ namespace {
 
 using DemoEngine = eng::testutil::TestEngine;
 
+// An off-screen front end with the demo scene loaded and its first frame
+// drawn; null (the benchmark skipped) without GL.
+std::unique_ptr<eng::Backend> DrawFirstFrame(benchmark::State& state, DemoEngine& demo) {
+  std::string error;
+  auto backend = eng::CreateBackend("offscreen", eng::BackendOptions{}, &error);
+  if (!backend) {
+    state.SkipWithError(("no off-screen GL: " + error).c_str());
+    return nullptr;
+  }
+  demo.engine->LoadSceneNow("FrontEndDemo", &error);
+  demo.engine->Frame(1.0f / 60);
+  backend->Render(*demo.engine);
+  return backend;
+}
+
 void BM_FirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     DemoEngine demo;
-    std::string error;
-    auto backend = eng::CreateBackend("offscreen", eng::BackendOptions{}, &error);
-    if (!backend) {
-      state.SkipWithError(("no off-screen GL: " + error).c_str());
-      return;
-    }
-    demo.engine->LoadSceneNow("FrontEndDemo", &error);
-    demo.engine->Frame(1.0f / 60);
-    backend->Render(*demo.engine);
+    auto backend = DrawFirstFrame(state, demo);
+    if (!backend) return;
     // Reading the frame back waits until it is really drawn.
+    std::string error;
     backend->Screenshot(*demo.engine, "/dev/null", &error);
   }
 }
@@ -34,15 +43,8 @@ BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_IdleFrame(benchmark::State& state) {
   DemoEngine demo;
-  std::string error;
-  auto backend = eng::CreateBackend("offscreen", eng::BackendOptions{}, &error);
-  if (!backend) {
-    state.SkipWithError(("no off-screen GL: " + error).c_str());
-    return;
-  }
-  demo.engine->LoadSceneNow("FrontEndDemo", &error);
-  demo.engine->Frame(1.0f / 60);
-  backend->Render(*demo.engine);
+  auto backend = DrawFirstFrame(state, demo);
+  if (!backend) return;
   for (auto _ : state) {
     demo.engine->Frame(1.0f / 60);
     backend->Render(*demo.engine);
