@@ -1,7 +1,8 @@
 // The periodic saver and the JSON export, on a game with full bag and bin
-// strings. SaveJson is measured with the data folder on tmpfs (the work of
-// the call) and on the disk under /tmp (the file create and rename of a safe
-// replace; the export skips disk syncs).
+// strings. SaveJson is measured as the game runs it, with the file written by
+// the background writer (the game thread's cost), and, for comparison, with
+// the file written at once on tmpfs and on the disk under /tmp (the file
+// create and the rename of a safe replace; the export skips disk syncs).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,7 +15,8 @@
 namespace {
 
 struct Game {
-  explicit Game(const std::string& dataParent) : t(CURBSIDE_ASSETS, nullptr, dataParent) {
+  explicit Game(const std::string& dataParent, bool backgroundFiles = false)
+      : t(CURBSIDE_ASSETS, nullptr, dataParent, backgroundFiles) {
     eng::Engine* engine = t.engine.get();
     eng::PrefStore& prefs = t.prefs;
     engine->LoadSceneNow("Main", nullptr);
@@ -47,18 +49,25 @@ void BM_SaveData(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveData);
 
-void BM_SaveJson_Tmpfs(benchmark::State& state) {
+void BM_SaveJson(benchmark::State& state) {
+  Game g("/tmp", true);
+  jsonsave& writer = g.Get<jsonsave>("jsonsave");
+  for (auto _ : state) benchmark::DoNotOptimize(writer.SaveJson());
+}
+BENCHMARK(BM_SaveJson);
+
+void BM_SaveJson_WrittenAtOnce_Tmpfs(benchmark::State& state) {
   Game g("/dev/shm");
   jsonsave& writer = g.Get<jsonsave>("jsonsave");
   for (auto _ : state) benchmark::DoNotOptimize(writer.SaveJson());
 }
-BENCHMARK(BM_SaveJson_Tmpfs);
+BENCHMARK(BM_SaveJson_WrittenAtOnce_Tmpfs);
 
-void BM_SaveJson_Disk(benchmark::State& state) {
+void BM_SaveJson_WrittenAtOnce_Disk(benchmark::State& state) {
   Game g("/tmp");
   jsonsave& writer = g.Get<jsonsave>("jsonsave");
   for (auto _ : state) benchmark::DoNotOptimize(writer.SaveJson());
 }
-BENCHMARK(BM_SaveJson_Disk)->Iterations(200);
+BENCHMARK(BM_SaveJson_WrittenAtOnce_Disk)->Iterations(200);
 
 }  // namespace

@@ -48,6 +48,7 @@ std::unique_ptr<Game> Game::Create(const Options& options, const std::string& as
   s.storePages = &g->pages_;
   s.app = &g->app_;
   s.android = &g->ads_;
+  s.files = &g->files_;
   s.audio = g->window_ ? g->window_->audio() : nullptr;
   s.screen = {options.width, options.height};
   s.dataDir = options.dataDir.ends_with('/') ? options.dataDir : options.dataDir + "/";

@@ -9,6 +9,7 @@
 #include "engine/Backend.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/FileWriter.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/StandInAds.h"
@@ -54,6 +55,7 @@ class Game {
   eng::RandomSource random_;
   eng::LoggingStorePages pages_{log_};
   eng::AppControl app_;
+  eng::FileWriter files_;
   eng::StandInAds ads_;
   std::unique_ptr<eng::Backend> window_;
   std::unique_ptr<eng::Backend> offscreen_;

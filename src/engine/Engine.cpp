@@ -5,12 +5,16 @@
 #include "engine/Behaviour.h"
 #include "engine/ClassRegistry.h"
 #include "engine/EventSystem.h"
+#include "engine/FileWriter.h"
 #include "engine/SceneLoader.h"
 
 namespace eng {
 
 Engine::Engine(Services services, Assets assets)
-    : services_(std::move(services)), assets_(std::move(assets)), events_(std::make_unique<EventSystem>(*this)) {}
+    : services_(std::move(services)),
+      ownFiles_(services_.files ? nullptr : std::make_unique<FileWriter>(false)),
+      assets_(std::move(assets)),
+      events_(std::make_unique<EventSystem>(*this)) {}
 
 Engine::~Engine() {
   // Tear the tree down without running game hooks: the process is ending.
@@ -242,6 +246,7 @@ void Engine::Shutdown() {
   for (Behaviour* b : list)
     if (!b->dead_) b->OnApplicationQuit();
   if (services_.prefs) services_.prefs->Flush();
+  files().Flush();
 }
 
 void Engine::SetBackground(bool background) {

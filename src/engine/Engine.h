@@ -22,6 +22,7 @@ namespace eng {
 class AndroidHost;
 class AudioOutput;
 class EventSystem;
+class FileWriter;
 
 // A part of the simulation stepped by the frame loop (physics, navigation,
 // animation). Systems are added by the program, not by the engine core.
@@ -44,6 +45,7 @@ struct Services {
   AppControl* app = nullptr;
   AndroidHost* android = nullptr;  // absent: every host call is skipped
   AudioOutput* audio = nullptr;    // absent: sound is off
+  FileWriter* files = nullptr;     // absent: the engine writes files at once itself
   ScreenSize screen;
   std::string dataDir;  // the persistent data folder, ending in "/"
 };
@@ -64,6 +66,7 @@ class Engine {
   AppControl& app() { return *services_.app; }
   AndroidHost* android() { return services_.android; }
   AudioOutput* audio() { return services_.audio; }
+  FileWriter& files() { return services_.files ? *services_.files : *ownFiles_; }
   ScreenSize& screen() { return services_.screen; }
   const std::string& dataDir() const { return services_.dataDir; }
   Assets& assets() { return assets_; }
@@ -114,7 +117,8 @@ class Engine {
   void Place(Object& o, const glm::vec3& world);
 
   // The app is ending: every live behaviour hears OnApplicationQuit, then the
-  // preference store is flushed. Called once by the program before it exits.
+  // preference store and queued file writes are flushed. Called once by the
+  // program before it exits.
   void Shutdown();
   // The app goes to the background (true) or comes back (false).
   void SetBackground(bool background);
@@ -140,6 +144,7 @@ class Engine {
   void SwitchScene(const std::string& name, std::vector<std::shared_ptr<Object>> loaded);
 
   Services services_;
+  std::unique_ptr<FileWriter> ownFiles_;  // when the program gives no writer
   Assets assets_;
   Input input_;
   std::unique_ptr<EventSystem> events_;

@@ -1,14 +1,17 @@
 #include "persistence/jsonsave.h"
 
-#include "engine/AtomicFile.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Engine.h"
+#include "engine/FileWriter.h"
 #include "engine/JsonWriter.h"
 #include "persistence/PlayerState.h"
 
+static std::string ExportPath(eng::Engine& engine) { return engine.dataDir() + "data1.Json"; }
+
 void jsonsave::Update() {
   time += engine().time().deltaTime;
-  if (time >= 3.0f && SaveJson()) time = 0;
+  if (pending_) Settle();
+  if (time >= 3.0f && !pending_) SaveJson();
 }
 
 DayRangeMessage jsonsave::InitJsonData() {
@@ -19,15 +22,23 @@ DayRangeMessage jsonsave::InitJsonData() {
 
 bool jsonsave::SaveJson() {
   DayRangeMessage message = InitJsonData();
-  std::string error;
-  // The export is rewritten every 3 s and never read back: no disk syncs.
-  if (!eng::WriteFileAtomic(engine().dataDir() + "data1.Json", eng::WriteJson(message), &error, false)) {
+  engine().files().Replace(ExportPath(engine()), eng::WriteJson(message));
+  pending_ = true;
+  return Settle();
+}
+
+bool jsonsave::Settle() {
+  std::optional<std::string> outcome = engine().files().TakeOutcome(ExportPath(engine()));
+  if (!outcome) return false;
+  pending_ = false;
+  if (!outcome->empty()) {
     // Retried every frame: one line per run of failures.
-    if (!failing_) engine().log().Info(error);
+    if (!failing_) engine().log().Info(*outcome);
     failing_ = true;
     return false;
   }
   failing_ = false;
+  time = 0;
   return true;
 }
 

@@ -4,7 +4,9 @@
 
 // Every 3 s writes the player state as JSON to "<data folder>data1.Json",
 // whichever slot is played. The file is replaced whole (written beside it,
-// then renamed over it); a failed write is logged and retried next frame.
+// then renamed over it) by the engine's file writer, off the game thread;
+// `time` restarts once the write has succeeded, so a failed write is logged
+// and tried again on the next frame.
 class jsonsave : public eng::Behaviour {
  public:
   float time = 0;  // seconds since the last write
@@ -12,9 +14,13 @@ class jsonsave : public eng::Behaviour {
   void Fields(eng::FieldVisitor& v) override { v("time", time); }
   void Update() override;
   DayRangeMessage InitJsonData();
-  // True when the file was written.
+  // Hands the file to the writer; true when it is already written (false:
+  // it failed, or it is still being written in the background).
   bool SaveJson();
 
  private:
+  // Takes the outcome of the write in progress, if it has finished.
+  bool Settle();
+  bool pending_ = false;  // a write was handed over and has not finished
   bool failing_ = false;  // the last write failed and was logged
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/FileWriter.h"
 #include "../engine/TempDir.h"
 
 namespace eng::testutil {
@@ -11,11 +12,12 @@ namespace eng::testutil {
 // An engine with memory-only preferences, a fixed date and a seeded random
 // source, reading assets from `assetsRoot` (the game's own by default), with
 // an Android host when one is given; the data folder is a fresh one under
-// `dataParent`. Tests and benchmarks share it.
+// `dataParent`. Files are written at once unless `backgroundFiles` (as the
+// game does). Tests and benchmarks share it.
 struct TestEngine {
   explicit TestEngine(std::string assetsRoot = CURBSIDE_ASSETS, AndroidHost* android = nullptr,
-                      const std::string& dataParent = "/tmp")
-      : data(dataParent) {
+                      const std::string& dataParent = "/tmp", bool backgroundFiles = false)
+      : data(dataParent), files(backgroundFiles) {
     log.SetEcho(false);
     Services s;
     s.log = &log;
@@ -25,6 +27,7 @@ struct TestEngine {
     s.storePages = &pages;
     s.app = &app;
     s.android = android;
+    s.files = &files;
     s.dataDir = data.Path() + "/";
     engine = std::make_unique<Engine>(s, Assets(std::move(assetsRoot)));
   }
@@ -46,6 +49,7 @@ struct TestEngine {
   LoggingStorePages pages{log};
   AppControl app;
   TempDir data;
+  FileWriter files;
   std::unique_ptr<Engine> engine;
 };
 
