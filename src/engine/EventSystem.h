@@ -35,7 +35,6 @@ class EventSystem {
   Object* underPointer() const { return under_.get(); }
   Object* selected() const { return selected_.get(); }
   void SetSelected(Object* o);
-  bool dragging() const { return dragging_; }
   float dragThreshold = 5;  // pixels before a press becomes a drag
 
  private:

@@ -60,13 +60,6 @@ void Object::SetParent(Object* parent) {
   }
 }
 
-size_t Object::siblingIndex() const {
-  const auto& sib = parent_ ? parent_->children_ : engine_->roots_;
-  for (size_t i = 0; i < sib.size(); ++i)
-    if (sib[i].get() == this) return i;
-  return 0;
-}
-
 Object* Object::FindChild(std::string_view path) const {
   const Object* cur = this;
   size_t start = 0;

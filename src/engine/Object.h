@@ -52,7 +52,6 @@ class Object : public std::enable_shared_from_this<Object> {
   size_t childCount() const { return children_.size(); }
   Object* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
   const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
-  size_t siblingIndex() const;
   // Path below this object, "a/b/#2"; reaches hidden objects too.
   Object* FindChild(std::string_view path) const;
   std::string Path() const;  // from the scene root, "Canvas/main2/dataobj1"
