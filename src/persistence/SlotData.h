@@ -43,11 +43,10 @@ class Slot : public SlotData {
   static inline eng::Ref<Slot> _instance;
 
   Slot() : SlotData(N, N == 2 ? "222222222222222" : N == 3 ? "3333333333" : nullptr) {}
-  // A copy brought by a later scene load removes itself. An instance whose
-  // object is already destroyed (its scene left before it set up) is gone.
+  // A copy brought by a later scene load removes itself.
   void Awake() override {
     Slot* live = _instance.get();
-    if (live && live != this && !live->object().destroyed()) {
+    if (live && live != this) {
       engine().Destroy(object());
       return;
     }
