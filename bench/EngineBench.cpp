@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Behaviour.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "../tests/support/TestEngine.h"
 
 namespace {

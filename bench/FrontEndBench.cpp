@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "engine/Backend.h"
-#include "engine/Engine.h"
+#include "engine/core/Backend.h"
+#include "engine/core/Engine.h"
 #include "../tests/support/TestEngine.h"
 
 namespace {

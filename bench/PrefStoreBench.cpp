@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/PrefStore.h"
+#include "engine/device/Log.h"
+#include "engine/device/PrefStore.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "../tests/support/TestEngine.h"
 #include "persistence/jsonsave.h"
 #include "persistence/savedata.h"

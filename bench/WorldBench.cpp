@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/Animator.h"
-#include "engine/CharacterMover.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Collider.h"
-#include "engine/NavAgent.h"
-#include "engine/Navigation.h"
-#include "engine/WorldSystems.h"
+#include "engine/world/Animator.h"
+#include "engine/world/CharacterMover.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/world/Collider.h"
+#include "engine/world/NavAgent.h"
+#include "engine/world/Navigation.h"
+#include "engine/world/WorldSystems.h"
 #include "../tests/support/TestEngine.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // A placeholder ad behaviour of the layouts; it does nothing.
 class AdAdAd : public eng::Behaviour {

@@ -2,8 +2,8 @@
 
 #include "ads/AllDay.h"
 #include "ads/AndroidActivity.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
 #include "persistence/Decimal.h"
 #include "persistence/Main.h"
 #include "survival/playgame.h"

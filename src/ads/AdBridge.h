@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class AndroidHost;

@@ -1,6 +1,6 @@
 #include "ads/AllDay.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 bool IsNewDay(eng::Engine& engine) {
   eng::PrefStore& prefs = engine.prefs();

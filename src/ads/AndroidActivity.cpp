@@ -1,7 +1,7 @@
 #include "ads/AndroidActivity.h"
 
-#include "engine/AndroidHost.h"
-#include "engine/Engine.h"
+#include "engine/device/AndroidHost.h"
+#include "engine/core/Engine.h"
 
 eng::AndroidHost* ObtainActivity(eng::Engine& engine) {
   eng::AndroidHost* host = engine.android();

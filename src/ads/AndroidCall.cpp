@@ -2,9 +2,9 @@
 
 #include "ads/AllDay.h"
 #include "ads/AndroidActivity.h"
-#include "engine/AndroidHost.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
+#include "engine/device/AndroidHost.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
 #include "persistence/Decimal.h"
 
 void AndroidCall::Awake() {

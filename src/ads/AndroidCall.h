@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class AndroidHost;

@@ -1,7 +1,7 @@
 #include "ads/dasdadad.h"
 
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
 
 void dasdadad::Awake() {
   const bool first = !isExist;

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 // The keep-alive list: the first list keeps its objects for the whole
 // process; the copies that later loads of its scene bring remove theirs.

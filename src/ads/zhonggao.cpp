@@ -1,7 +1,7 @@
 #include "ads/zhonggao.h"
 
-#include "engine/ClassRegistry.h"
-#include "engine/Object.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Object.h"
 
 eng::Routine zhonggao::HideLater() {
   co_await eng::Seconds{2.5f};

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // A panel that hides itself 2.5 s after it is first shown.
 class zhonggao : public eng::Behaviour {

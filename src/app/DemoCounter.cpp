@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/ClassRegistry.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 void DemoCounter::Add(int amount) {
   count += amount;

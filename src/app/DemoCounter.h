@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // The demo scene's one piece of logic: a counter shown in a text, raised by
 // the demo buttons (and by the driver's `send`).

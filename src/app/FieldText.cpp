@@ -4,8 +4,8 @@
 #include <type_traits>
 
 #include "app/Quoted.h"
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 namespace {
 

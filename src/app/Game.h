@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/Options.h"
-#include "engine/Backend.h"
-#include "engine/Device.h"
-#include "engine/Engine.h"
-#include "engine/FileWriter.h"
-#include "engine/Log.h"
-#include "engine/PrefStore.h"
-#include "engine/StandInAds.h"
+#include "engine/core/Backend.h"
+#include "engine/device/Device.h"
+#include "engine/core/Engine.h"
+#include "engine/device/FileWriter.h"
+#include "engine/device/Log.h"
+#include "engine/device/PrefStore.h"
+#include "host/StandInAds.h"
 
 // The running program: the device services, the stand-in Android host, the
 // front end (a window unless headless) and the engine, built from the

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Device.h"
-#include "engine/StandInAds.h"
+#include "engine/device/Device.h"
+#include "host/StandInAds.h"
 
 // The command line of build/curbside.
 struct Options {

@@ -1,7 +1,7 @@
 #include "app/PathResolver.h"
 
-#include "engine/Engine.h"
-#include "engine/Object.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 
 eng::Object* ResolvePath(const eng::Engine& engine, std::string_view path) {
   size_t slash = path.find('/');

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Device.h"
-#include "engine/PrefStore.h"
+#include "engine/device/Device.h"
+#include "engine/device/PrefStore.h"
 
 // The driver's script language (driver.md), parsed in full before anything
 // runs so that a mistake anywhere stops the run before its first command.

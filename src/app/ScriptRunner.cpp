@@ -9,12 +9,12 @@
 #include "app/Game.h"
 #include "app/PathResolver.h"
 #include "app/Quoted.h"
-#include "engine/Behaviour.h"
-#include "engine/ClassRegistry.h"
-#include "engine/EventSystem.h"
-#include "engine/Text.h"
-#include "engine/TextEntry.h"
-#include "engine/Ui.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextEntry.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 
@@ -133,21 +133,21 @@ void ScriptRunner::Execute(const Command& c) {
       break;
     case Verb::Tap: {
       glm::vec2 at = Centre(engine, Need(w[0]), w[0]);
-      engine.events().PointerDown(at);
-      engine.events().PointerUp(at);
+      Events(engine).PointerDown(at);
+      Events(engine).PointerUp(at);
       Frames(1);
       break;
     }
     case Verb::Press:
-      engine.events().PointerDown(point());
+      Events(engine).PointerDown(point());
       Frames(1);
       break;
     case Verb::Move:
-      engine.events().PointerMove(point());
+      Events(engine).PointerMove(point());
       Frames(1);
       break;
     case Verb::Release:
-      engine.events().PointerUp(point());
+      Events(engine).PointerUp(point());
       Frames(1);
       break;
     case Verb::Drag:
@@ -165,7 +165,7 @@ void ScriptRunner::Execute(const Command& c) {
       engine.input().KeyUp(w[0]);
       break;
     case Verb::Type: {
-      Object* focus = engine.events().selected();
+      Object* focus = Events(engine).selected();
       TextEntry* entry = focus ? focus->Get<TextEntry>() : nullptr;
       if (!entry) throw Unrunnable("type: no text entry has the focus (tap one first)");
       entry->SetText(w[0]);
@@ -324,13 +324,13 @@ void ScriptRunner::Drag(const Command& c) {
   glm::vec2 from = Centre(engine, Need(c.words[0]), c.words[0]);
   glm::vec2 to(float(c.numbers[0]), float(c.numbers[1]));
   long long frames = (long long)c.numbers[2];
-  engine.events().PointerDown(from);
+  Events(engine).PointerDown(from);
   if (!Frames(1)) return;
   for (long long i = 1; i <= frames; ++i) {
-    engine.events().PointerMove(from + (to - from) * (float(i) / float(frames)));
+    Events(engine).PointerMove(from + (to - from) * (float(i) / float(frames)));
     if (!Frames(1)) return;
   }
-  engine.events().PointerUp(to);
+  Events(engine).PointerUp(to);
   Frames(1);
 }
 

@@ -1,6 +1,6 @@
 #include "persistence/BannedWords.h"
 
-#include "engine/TextEntry.h"
+#include "engine/ui/TextEntry.h"
 
 std::vector<std::string> SplitWords(std::string_view list) {
   std::vector<std::string> words;

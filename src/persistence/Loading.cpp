@@ -1,8 +1,8 @@
 #include "persistence/Loading.h"
 
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
 
 void Loading::Update() {
   auto* bar = load.get() ? load->Get<eng::Image>() : nullptr;

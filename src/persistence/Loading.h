@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // The loading bar: `load` is an Image whose fillAmount runs from 0 to 1 in
 // 5 s while the bar is shown; when full, the city scene loads.

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 // The save-slot menu on the "Canvas" of the scene "Main": title, slot list,
 // new game with a default or a typed (filtered) name, continue, revive and

@@ -1,6 +1,6 @@
 #include "persistence/PlayerState.h"
 
-#include "engine/PrefStore.h"
+#include "engine/device/PrefStore.h"
 
 namespace {
 

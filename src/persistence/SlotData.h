@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "persistence/SlotRecord.h"
 
 // A save slot: a record of the game kept under its slot key ("data1".."data3")

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Fields.h"
+#include "engine/core/Fields.h"
 
 // One saved game: the player-state values a save slot keeps, in record order.
 // The field names are the player-state keys they mirror.

@@ -1,5 +1,5 @@
 #include "persistence/create.h"
 
-#include "engine/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 CURBSIDE_CLASS(create);

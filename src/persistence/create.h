@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // A behaviour of the menu layout with nothing to do.
 class create : public eng::Behaviour {};

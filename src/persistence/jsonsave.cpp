@@ -1,9 +1,9 @@
 #include "persistence/jsonsave.h"
 
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
-#include "engine/FileWriter.h"
-#include "engine/JsonWriter.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/device/FileWriter.h"
+#include "engine/core/JsonWriter.h"
 #include "persistence/PlayerState.h"
 
 static std::string ExportPath(eng::Engine& engine) { return engine.dataDir() + "data1.Json"; }

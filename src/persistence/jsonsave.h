@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "persistence/DayRangeMessage.h"
 
 // Every 3 s writes the player state as JSON to "<data folder>data1.Json",

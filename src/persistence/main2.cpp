@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Text.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
 #include "persistence/SlotData.h"
 
 namespace {

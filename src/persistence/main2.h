@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // The slot list of the menu: one entry per slot, each with a filled face
 // (child 0: the name text on it or below it, its child 1 the dead mark) and

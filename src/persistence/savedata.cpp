@@ -1,7 +1,7 @@
 #include "persistence/savedata.h"
 
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
 #include "persistence/PlayerState.h"
 #include "persistence/SlotData.h"
 

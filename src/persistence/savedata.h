@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // The periodic saver of the city scene: every 3 s it copies the player state
 // into the chosen slot and writes its slot string. It also saves at once when

@@ -1,8 +1,8 @@
 #include "survival/Audio.h"
 
-#include "engine/AudioSource.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
+#include "engine/world/AudioSource.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
 
 void Audio::Sound(int count) {
   if (Audio* a = _instance.get()) a->PlayAudio(count);

@@ -1,8 +1,8 @@
 #include "survival/GameOver.h"
 
 #include "ads/AdBridge.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
 #include "survival/Audio.h"
 
 void GameOver::Start() {

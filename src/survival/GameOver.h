@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // The game-over scene: back to the menu, or revive by a rewarded video.
 class GameOver : public eng::Behaviour {

@@ -1,9 +1,9 @@
 #include "survival/GamePanel.h"
 
 #include "ads/AdBridge.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Text.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
 #include "survival/Audio.h"
 #include "survival/playgame.h"
 

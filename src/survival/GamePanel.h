@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // The city's screen overlay: the player's name, three rows of ten pips for
 // health, satiety and thirst, the bag button, the pause panel and the

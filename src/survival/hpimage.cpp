@@ -1,7 +1,7 @@
 #include "survival/hpimage.h"
 
-#include "engine/ClassRegistry.h"
-#include "engine/Object.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Object.h"
 
 eng::Routine hpimage::HideLater() {
   co_await eng::Seconds{1};

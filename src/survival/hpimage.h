@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // The hurt flash: hides itself 1 s after it is first shown (later showings
 // are hidden by the survival stats).

@@ -1,8 +1,8 @@
 #include "survival/moneyfly.h"
 
-#include "engine/Animator.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
+#include "engine/world/Animator.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
 
 eng::Routine moneyfly::Fly() {
   Play(fly1);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // The flying-coins effect: three coins play "getmoney" 0.3 s apart, and the
 // whole effect is removed 1.2 s after the first.

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "ads/AdBridge.h"
-#include "engine/Animator.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Text.h"
+#include "engine/world/Animator.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
 #include "survival/Audio.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 // The survival stats of the city: health, satiety, thirst level and money.
 // Satiety and thirst fall by 1 every 5 s and cost health at 0; health 0 is

@@ -1,7 +1,7 @@
 #include "survival/zishiying.h"
 
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
 
 void zishiying::Start() {
   GetScreenWH();

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // A panel that takes half the screen width: its rectangle's size offset
 // becomes (screen width / 2, 0) at set-up.

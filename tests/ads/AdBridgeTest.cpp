@@ -5,7 +5,7 @@
 #include "../persistence/GameTest.h"
 #include "ads/AdBridge.h"
 #include "ads/AndroidCall.h"
-#include "engine/AudioSource.h"
+#include "engine/world/AudioSource.h"
 #include "survival/Audio.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AndroidHost.h"
+#include "engine/device/AndroidHost.h"
 
 // An Android host that records every call as "method(arg,...)" and answers
 // getAdSwitch1 with `adSwitch`.

@@ -1,8 +1,8 @@
 #include "DriverProbe.h"
 
-#include "engine/AndroidHost.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
+#include "engine/device/AndroidHost.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
 
 void DriverProbe::Update() {
   ++updates;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 // A behaviour for driver tests: one field of every kind, operations of every
 // parameter kind, and counters of what the engine and the host did to it.

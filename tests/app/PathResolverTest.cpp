@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverScene.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "DriverScene.h"
 #include "app/Game.h"
-#include "engine/PrefStore.h"
+#include "engine/device/PrefStore.h"
 
 namespace {
 

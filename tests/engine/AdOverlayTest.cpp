@@ -2,8 +2,8 @@
 // while it shows, closed by its cross.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/StandInAds.h"
+#include "engine/core/Engine.h"
+#include "host/StandInAds.h"
 #include "engine/sdl/AdOverlay.h"
 #include "../support/TestEngine.h"
 

@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/Engine.h"
-#include "engine/WorldSystems.h"
+#include "engine/world/Animator.h"
+#include "engine/world/AnimatorController.h"
+#include "engine/core/Engine.h"
+#include "engine/world/WorldSystems.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "TempDir.h"
-#include "engine/AtomicFile.h"
+#include "engine/device/AtomicFile.h"
 
 namespace eng {
 namespace {

@@ -2,10 +2,10 @@
 // reference of the file, and a bad one refuses the file.
 #include <gtest/gtest.h>
 
-#include "engine/Bindings.h"
-#include "engine/Button.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/Bindings.h"
+#include "engine/ui/Button.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/Device.h"
-#include "engine/Log.h"
+#include "engine/device/Device.h"
+#include "engine/device/Log.h"
 
 namespace eng {
 namespace {

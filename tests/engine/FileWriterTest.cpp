@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
-#include "engine/FileWriter.h"
+#include "engine/device/FileWriter.h"
 
 namespace eng {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/JsonWriter.h"
+#include "engine/core/JsonWriter.h"
 
 namespace eng {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {

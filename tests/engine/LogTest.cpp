@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/device/Log.h"
 
 namespace eng {
 namespace {

@@ -2,11 +2,11 @@
 // obstacle to a waypoint, stopping and resuming, and being placed.
 #include <gtest/gtest.h>
 
-#include "engine/Collider.h"
-#include "engine/Engine.h"
-#include "engine/NavAgent.h"
-#include "engine/Navigation.h"
-#include "engine/WorldSystems.h"
+#include "engine/world/Collider.h"
+#include "engine/core/Engine.h"
+#include "engine/world/NavAgent.h"
+#include "engine/world/Navigation.h"
+#include "engine/world/WorldSystems.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
-#include "engine/CharacterMover.h"
-#include "engine/Collider.h"
-#include "engine/Engine.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/Rigidbody.h"
-#include "engine/WorldSystems.h"
+#include "engine/world/CharacterMover.h"
+#include "engine/world/Collider.h"
+#include "engine/core/Engine.h"
+#include "engine/world/PhysicsWorld.h"
+#include "engine/world/Rigidbody.h"
+#include "engine/world/WorldSystems.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
-#include "engine/Button.h"
-#include "engine/ClassRegistry.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/ScrollBar.h"
-#include "engine/Text.h"
-#include "engine/TextEntry.h"
-#include "engine/Ui.h"
+#include "engine/ui/Button.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollBar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextEntry.h"
+#include "engine/ui/Ui.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {
@@ -66,8 +66,8 @@ class Pointer : public ::testing::Test {
   // Screen pixels (origin top left) of a canvas point (origin bottom left).
   glm::vec2 At(float x, float y) { return ToScreen(t.engine->screen(), {x, y}); }
   void Tap(glm::vec2 p) {
-    t.engine->events().PointerDown(p);
-    t.engine->events().PointerUp(p);
+    Events(*t.engine).PointerDown(p);
+    Events(*t.engine).PointerUp(p);
     t.Frames(1);
   }
   Object* O(const char* path) { return t.engine->Root("Canvas")->FindChild(path); }
@@ -107,8 +107,8 @@ TEST_F(Pointer, TheTopmostElementTakesTheClick) {
   Tap(At(50, 50));    // only "under" is here
   Tap(At(1000, 400)); // nothing here
   EXPECT_EQ(Calls(), (std::vector<std::string>{"say:canvas:over", "say:canvas:under"}));
-  EXPECT_EQ(t.engine->events().Raycast(At(150, 150)), O("over"));
-  EXPECT_EQ(t.engine->events().Raycast(At(160, 160)), O("over"));
+  EXPECT_EQ(Events(*t.engine).Raycast(At(150, 150)), O("over"));
+  EXPECT_EQ(Events(*t.engine).Raycast(At(160, 160)), O("over"));
 }
 
 TEST_F(Pointer, HiddenOrDisabledControlsTakeNothing) {
@@ -120,8 +120,8 @@ TEST_F(Pointer, HiddenOrDisabledControlsTakeNothing) {
 }
 
 TEST_F(Pointer, AReleaseAwayFromThePressedButtonIsNoClick) {
-  t.engine->events().PointerDown(At(150, 150));
-  t.engine->events().PointerUp(At(50, 50));
+  Events(*t.engine).PointerDown(At(150, 150));
+  Events(*t.engine).PointerUp(At(50, 50));
   t.Frames(1);
   EXPECT_TRUE(Calls().empty());
   EXPECT_FALSE(O("over")->Get<Button>()->pressed);
@@ -129,7 +129,7 @@ TEST_F(Pointer, AReleaseAwayFromThePressedButtonIsNoClick) {
 
 TEST_F(Pointer, DragGoesToItsHandlerAndEndsOverTheObjectUnderThePointer) {
   auto* probe = O("item")->Get<DragProbe>();
-  auto& ev = t.engine->events();
+  auto& ev = Events(*t.engine);
   ev.PointerDown(At(1230, 670));
   ev.PointerMove(At(1231, 670));  // below the threshold: no drag yet
   ev.PointerMove(At(600, 300));
@@ -143,7 +143,7 @@ TEST_F(Pointer, DragGoesToItsHandlerAndEndsOverTheObjectUnderThePointer) {
 
 TEST_F(Pointer, PressingAnEntrySelectsItAndItsChangesFireTheEvent) {
   Tap(At(1100, 30));
-  ASSERT_EQ(t.engine->events().selected(), O("entry"));
+  ASSERT_EQ(Events(*t.engine).selected(), O("entry"));
   auto* entry = O("entry")->Get<TextEntry>();
   entry->SetText("玩家");
   entry->SetText("玩家");  // no change, no event
@@ -153,7 +153,7 @@ TEST_F(Pointer, PressingAnEntrySelectsItAndItsChangesFireTheEvent) {
   entry->SetText("一二三四五");
   EXPECT_EQ(entry->text(), "一二三");
   Tap(At(1000, 400));  // pressing elsewhere drops the selection
-  EXPECT_EQ(t.engine->events().selected(), nullptr);
+  EXPECT_EQ(Events(*t.engine).selected(), nullptr);
 }
 
 TEST_F(Pointer, ScrollBarFollowsThePointerAndMovesItsHandle) {

@@ -1,6 +1,6 @@
 #include "Probe.h"
 
-#include "engine/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace eng::testutil {
 

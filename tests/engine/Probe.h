@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 namespace eng::testutil {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {

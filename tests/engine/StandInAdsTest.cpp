@@ -1,4 +1,4 @@
-#include "engine/StandInAds.h"
+#include "host/StandInAds.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // in-out bounce curve they use.
 #include <gtest/gtest.h>
 
-#include "engine/Ease.h"
-#include "engine/Engine.h"
-#include "engine/Tween.h"
-#include "engine/TweenSystem.h"
-#include "engine/WorldSystems.h"
+#include "engine/world/Ease.h"
+#include "engine/core/Engine.h"
+#include "engine/world/Tween.h"
+#include "engine/world/TweenSystem.h"
+#include "engine/world/WorldSystems.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {

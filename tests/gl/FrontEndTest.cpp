@@ -9,13 +9,13 @@
 
 #include <regex>
 
-#include "engine/Backend.h"
-#include "engine/Camera.h"
-#include "engine/ClassRegistry.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RawImage.h"
+#include "engine/core/Backend.h"
+#include "engine/world/Camera.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/world/MeshRenderer.h"
+#include "engine/ui/RawImage.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {
@@ -108,8 +108,8 @@ TEST_F(FrontEnd, DrawingAndHitTestingAgreeAtAnyWindowSize) {
   EXPECT_NEAR(right, 100 * scale, 1.5);
   EXPECT_NEAR(s.h - top, 100 * scale, 1.5);
   Object* square = e().Find("Canvas/square");
-  EXPECT_EQ(e().events().Raycast({right - 1.0f, s.h - 2.0f}), square);
-  EXPECT_EQ(e().events().Raycast({right + 2.0f, s.h - 2.0f}), nullptr);
+  EXPECT_EQ(Events(e()).Raycast({right - 1.0f, s.h - 2.0f}), square);
+  EXPECT_EQ(Events(e()).Raycast({right + 2.0f, s.h - 2.0f}), nullptr);
 }
 
 TEST_F(FrontEnd, RawPicturesUploadOnlyWhenChanged) {

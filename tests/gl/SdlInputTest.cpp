@@ -7,9 +7,9 @@
 #include <SDL.h>
 
 #include "../engine/Probe.h"
-#include "engine/Backend.h"
-#include "engine/EventSystem.h"
-#include "engine/TextEntry.h"
+#include "engine/core/Backend.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/TextEntry.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {
@@ -142,7 +142,7 @@ TEST_F(SdlInput, TypedTextGoesToTheSelectedEntryOnly) {
   Push(text);  // nothing selected: goes nowhere
   Frame();
   EXPECT_EQ(entry->text(), "");
-  e().events().SetSelected(&entry->object());
+  Events(e()).SetSelected(&entry->object());
   std::strcpy(text.text.text, "玩家");
   Push(text);
   std::strcpy(text.text.text, "12");

@@ -5,10 +5,10 @@
 
 #include "../ads/FakeAndroidHost.h"
 #include "../support/TestEngine.h"
-#include "engine/EventSystem.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
-#include "engine/Ui.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 
 // The game's own scenes on a test engine with a fake Android host.
 class GameTest : public ::testing::Test {
@@ -51,8 +51,8 @@ class GameTest : public ::testing::Test {
     eng::UiBox box;
     ASSERT_TRUE(eng::BoxOf(e(), *o, &box)) << path << " is not under a canvas";
     glm::vec2 at = eng::ToScreen(e().screen(), (box.min + box.max) * 0.5f);
-    e().events().PointerDown(at);
-    e().events().PointerUp(at);
+    Events(e()).PointerDown(at);
+    Events(e()).PointerUp(at);
     t.Frames(1);
   }
 

@@ -1,9 +1,9 @@
 // The save-slot menu as a player uses it: taps on the scene "Main" at
 // 1280x720, with the shipped banned-word list.
 #include "GameTest.h"
-#include "engine/AudioSource.h"
-#include "engine/Button.h"
-#include "engine/TextEntry.h"
+#include "engine/world/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextEntry.h"
 #include "persistence/PlayerState.h"
 #include "persistence/SlotData.h"
 

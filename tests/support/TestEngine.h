@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/FileWriter.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/device/FileWriter.h"
 #include "../engine/TempDir.h"
 
 namespace eng::testutil {
@@ -30,6 +31,7 @@ struct TestEngine {
     s.files = &files;
     s.dataDir = data.Path() + "/";
     engine = std::make_unique<Engine>(s, Assets(std::move(assetsRoot)));
+    AddEventSystem(*engine);
   }
   void Frames(int n, float dt = 1.0f / 60) {
     for (int i = 0; i < n; ++i) engine->Frame(dt);

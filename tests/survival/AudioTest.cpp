@@ -1,6 +1,6 @@
 // The sound player: clips by index on one source.
 #include "../persistence/GameTest.h"
-#include "engine/AudioSource.h"
+#include "engine/world/AudioSource.h"
 #include "survival/Audio.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include "../persistence/GameTest.h"
-#include "engine/AudioSource.h"
+#include "engine/world/AudioSource.h"
 #include "survival/playgame.h"
 
 // The city scene entered from the menu, as the game does, with the player

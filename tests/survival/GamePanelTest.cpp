@@ -1,7 +1,7 @@
 // The city overlay: name, pips, pause, restart, menu, bag and the notices'
 // controls, tapped as a player would at 1280x720.
 #include "CityTest.h"
-#include "engine/Animator.h"
+#include "engine/world/Animator.h"
 
 namespace {
 

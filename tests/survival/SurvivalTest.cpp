@@ -4,7 +4,7 @@
 
 #include "CityTest.h"
 #include "ads/AdBridge.h"
-#include "engine/Animator.h"
+#include "engine/world/Animator.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/sdl/AdOverlay.h"
 
-#include "engine/Engine.h"
-#include "engine/StandInAds.h"
+#include "engine/core/Engine.h"
+#include "host/StandInAds.h"
 
 namespace eng {
 

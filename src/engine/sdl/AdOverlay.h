@@ -2,7 +2,7 @@
 #include <glm/vec2.hpp>
 #include <optional>
 
-#include "engine/Ui.h"
+#include "engine/ui/Ui.h"
 
 namespace eng {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <fmt/format.h>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 
 #include <EGL/eglext.h>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Backend.h"
+#include "engine/core/Backend.h"
 #include "engine/sdl/FrameRenderer.h"
 
 namespace eng {

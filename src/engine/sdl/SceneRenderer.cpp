@@ -7,11 +7,11 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/Light.h"
-#include "engine/MeshRenderer.h"
+#include "engine/world/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/Engine.h"
+#include "engine/world/Light.h"
+#include "engine/world/MeshRenderer.h"
 #include "engine/sdl/Meshes.h"
 
 namespace eng {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioOutput.h"
+#include "engine/device/AudioOutput.h"
 #include "engine/sdl/Mixer.h"
 
 namespace eng {

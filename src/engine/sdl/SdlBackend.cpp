@@ -2,10 +2,10 @@
 
 #include <cctype>
 
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/TextEntry.h"
-#include "engine/Ui.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/TextEntry.h"
+#include "engine/ui/Ui.h"
 #include "engine/sdl/AdOverlay.h"
 
 namespace eng {
@@ -89,7 +89,7 @@ glm::vec2 SdlBackend::Pixels(float x, float y) const {
 }
 
 TextEntry* SdlBackend::Entry(Engine& engine) const {
-  Object* sel = engine.events().selected();
+  Object* sel = Events(engine).selected();
   auto* entry = sel ? sel->Get<TextEntry>() : nullptr;
   return entry && entry->interactable ? entry : nullptr;
 }
@@ -105,7 +105,7 @@ bool SdlBackend::Pump(Engine& engine) {
 }
 
 void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
-  EventSystem& events = engine.events();
+  EventSystem& events = Events(engine);
   switch (e.type) {
     case SDL_QUIT: closed_ = true; break;
     case SDL_KEYDOWN:

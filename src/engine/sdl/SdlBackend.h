@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Backend.h"
+#include "engine/core/Backend.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/SdlAudio.h"
 

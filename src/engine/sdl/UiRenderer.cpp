@@ -4,15 +4,15 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/RawImage.h"
-#include "engine/Text.h"
-#include "engine/TextEntry.h"
-#include "engine/Texture.h"
-#include "engine/Ui.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextEntry.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/Ui.h"
 #include "engine/sdl/AdOverlay.h"
 #include "engine/sdl/SpriteArt.h"
 #include "engine/sdl/TextLayout.h"
@@ -52,7 +52,7 @@ Color ButtonTint(Engine& engine, Object& o) {
   if (!b) return Color(1);
   if (!b->interactable) return Color(0.78f, 0.78f, 0.78f, 0.5f);
   if (b->pressed) return Color(0.78f, 0.78f, 0.78f, 1);
-  Object* under = engine.events().underPointer();
+  Object* under = Events(engine).underPointer();
   if (under && (under == &o || under->IsDescendantOf(o))) return Color(0.96f, 0.96f, 0.96f, 1);
   return Color(1);
 }
@@ -287,7 +287,7 @@ void UiRenderer::Draw(Engine& engine, const UiInputState& input, RenderStats& st
     }
   }
   Object* caretAt = nullptr;
-  if (Object* sel = engine.events().selected())
+  if (Object* sel = Events(engine).selected())
     if (auto* entry = sel->Get<TextEntry>(); entry && entry->interactable) caretAt = entry->textComponent.get();
 
   const ScreenSize& screen = engine.screen();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Fields.h"
+#include "engine/core/Fields.h"
 #include "engine/sdl/Atlas.h"
 #include "engine/sdl/Gl.h"
 #include "engine/sdl/Glyphs.h"

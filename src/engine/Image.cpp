@@ -1,9 +1,0 @@
-#include "engine/Image.h"
-
-#include "engine/ClassRegistry.h"
-
-namespace eng {
-
-CURBSIDE_CLASS(Image);
-
-}  // namespace eng

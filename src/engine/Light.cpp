@@ -1,9 +1,0 @@
-#include "engine/Light.h"
-
-#include "engine/ClassRegistry.h"
-
-namespace eng {
-
-CURBSIDE_CLASS(Light);
-
-}  // namespace eng

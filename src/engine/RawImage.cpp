@@ -1,9 +1,0 @@
-#include "engine/RawImage.h"
-
-#include "engine/ClassRegistry.h"
-
-namespace eng {
-
-CURBSIDE_CLASS(RawImage);
-
-}  // namespace eng

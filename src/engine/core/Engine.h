@@ -1,0 +1,167 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/ContactRegistry.h"
+#include "engine/device/Device.h"
+#include "engine/core/Input.h"
+#include "engine/device/Log.h"
+#include "engine/core/Object.h"
+#include "engine/device/PrefStore.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+class AndroidHost;
+class AudioOutput;
+class FileWriter;
+
+// A part of the simulation stepped by the frame loop (physics, navigation,
+// animation). Systems are added by the program, not by the engine core.
+class System {
+ public:
+  virtual ~System() = default;
+  virtual void BeforeUpdate(Engine&, float /*dt*/) {}  // before the behaviours' per-frame steps
+  virtual void AfterUpdate(Engine&, float /*dt*/) {}   // after them and the scheduler
+  virtual void ObjectHidden(Engine&, Object&) {}       // shown -> hidden, or destroyed
+  virtual void ObjectPlaced(Engine&, Object&) {}       // moved by Engine::Place
+};
+
+// The services a running game reaches: the device, storage and the host.
+struct Services {
+  Log* log = nullptr;
+  PrefStore* prefs = nullptr;
+  DateSource* date = nullptr;
+  RandomSource* random = nullptr;
+  StorePages* storePages = nullptr;
+  AppControl* app = nullptr;
+  AndroidHost* android = nullptr;  // absent: every host call is skipped
+  AudioOutput* audio = nullptr;    // absent: sound is off
+  FileWriter* files = nullptr;     // absent: the engine writes files at once itself
+  ScreenSize screen;
+  std::string dataDir;  // the persistent data folder, ending in "/"
+};
+
+// The engine: the object tree, the frame loop, scenes and time.
+class Engine {
+ public:
+  Engine(Services services, Assets assets);
+  ~Engine();
+  Engine(const Engine&) = delete;
+
+  // Services.
+  Log& log() { return *services_.log; }
+  PrefStore& prefs() { return *services_.prefs; }
+  DateSource& date() { return *services_.date; }
+  RandomSource& random() { return *services_.random; }
+  StorePages& storePages() { return *services_.storePages; }
+  AppControl& app() { return *services_.app; }
+  AndroidHost* android() { return services_.android; }
+  AudioOutput* audio() { return services_.audio; }
+  FileWriter& files() { return services_.files ? *services_.files : *ownFiles_; }
+  ScreenSize& screen() { return services_.screen; }
+  const std::string& dataDir() const { return services_.dataDir; }
+  Assets& assets() { return assets_; }
+  Input& input() { return input_; }
+  const Time& time() const { return time_; }
+  void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  void AddSystem(std::unique_ptr<System> system);
+  template <class T>
+  T* system() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // Objects.
+  Object& CreateObject(std::string name, Object* parent = nullptr);
+  // Copies the prefab under `parent` (a scene root when null); the copy is
+  // named "<prefab>(Clone)". Returns null, with a log line, when the prefab
+  // cannot be loaded.
+  Object* Instantiate(std::string_view prefab, Object* parent);
+  void Destroy(Object& object);  // takes effect at the end of the frame
+  void DontDestroyOnLoad(Object& object);
+  const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+
+  // Lookups. Find and FindWithTag see shown objects only.
+  Object* Find(std::string_view nameOrPath) const;
+  Object* FindWithTag(std::string_view tag) const;
+  Object* FindWithClass(std::string_view className) const;
+  Object* Root(std::string_view name) const;  // first root of that name, shown or not
+  void ForEachObject(const std::function<void(Object&)>& fn) const;  // tree order
+
+  // Scenes. LoadScene takes effect at the end of the frame; LoadSceneNow at
+  // once (the first scene). A refused file keeps the current scene.
+  void LoadScene(std::string name);
+  bool LoadSceneNow(const std::string& name, std::string* error);
+  const std::string& sceneName() const { return sceneName_; }
+
+  // Messages from the host, delivered to an object by name between frames.
+  void PostMessage(std::string objectName, std::string op, std::optional<std::string> arg);
+
+  // Trigger contacts, from the physics or the driver: both objects' behaviours hear of it.
+  void BeginContact(Object& a, Object& b);
+  void EndContact(Object& a, Object& b);
+
+  // Moves an object to a world position, telling the systems (bodies and
+  // agents follow it).
+  void Place(Object& o, const glm::vec3& world);
+
+  // The app is ending: every live behaviour hears OnApplicationQuit, then the
+  // preference store and queued file writes are flushed. Called once by the
+  // program before it exits.
+  void Shutdown();
+  // The app goes to the background (true) or comes back (false).
+  void SetBackground(bool background);
+
+  // One frame of `dt` real seconds.
+  void Frame(float dt);
+  // Called by the tree when objects are attached, shown or hidden.
+  void ObjectShown(Object& o);
+  void ObjectHidden(Object& o);
+  Scheduler& scheduler() { return scheduler_; }
+
+ private:
+  friend class Object;
+  friend class SceneLoader;
+  void Attach(std::shared_ptr<Object> root);
+  void Forget(Behaviour& b);
+  void Awaken(Object& o);
+  void RunStarts();
+  void RunUpdates();
+  void DeliverMessages();
+  void FinishFrame();
+  void DestroyNow(Object& o);
+  void SwitchScene(const std::string& name, std::vector<std::shared_ptr<Object>> loaded);
+
+  Services services_;
+  std::unique_ptr<FileWriter> ownFiles_;  // when the program gives no writer
+  Assets assets_;
+  Input input_;
+  Time time_;
+  Scheduler scheduler_;
+  ContactRegistry contacts_;
+  std::vector<std::unique_ptr<System>> systems_;
+  std::vector<std::shared_ptr<Object>> roots_;
+  // Awakened behaviours in creation order, and those awaiting set-up. Raw
+  // pointers: a behaviour leaves both lists before it is freed.
+  std::vector<Behaviour*> live_;
+  std::vector<Behaviour*> starts_;
+  std::vector<std::shared_ptr<Object>> doomed_;
+  std::optional<std::string> pendingScene_;
+  std::string sceneName_;
+  struct Message {
+    std::string object, op;
+    std::optional<std::string> arg;
+  };
+  std::deque<Message> messages_;
+};
+
+}  // namespace eng

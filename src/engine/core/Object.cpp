@@ -1,0 +1,146 @@
+#include "engine/core/Object.h"
+
+#include <algorithm>
+#include <charconv>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+Object::Object(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
+Object::~Object() = default;
+
+void Object::SetActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  if (attached_) UpdateShown(parent_ ? parent_->shown_ : true);
+}
+
+void Object::UpdateShown(bool parentShown) {
+  bool now = parentShown && active_;
+  bool was = shown_;
+  shown_ = now;
+  if (now && !was) engine_->ObjectShown(*this);
+  if (!now && was) engine_->ObjectHidden(*this);
+  for (auto& c : children_) c->UpdateShown(now);
+}
+
+void Object::SetParent(Object* parent) {
+  if ((parent == parent_ && (parent || attached_)) || parent == this || (parent && parent->IsDescendantOf(*this)))
+    return;
+  std::shared_ptr<Object> self = shared_from_this();
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), self));
+  } else if (attached_) {
+    auto& roots = engine_->roots_;
+    roots.erase(std::find(roots.begin(), roots.end(), self));
+  }
+  parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(self);
+    bool parentAttached = parent->attached_;
+    std::function<void(Object&)> mark = [&](Object& o) {
+      o.attached_ = parentAttached;
+      for (auto& c : o.children_) mark(*c);
+    };
+    mark(*this);
+    if (parentAttached) UpdateShown(parent->shown_);
+  } else {
+    engine_->roots_.push_back(self);
+    std::function<void(Object&)> mark = [&](Object& o) {
+      o.attached_ = true;
+      for (auto& c : o.children_) mark(*c);
+    };
+    mark(*this);
+    UpdateShown(true);
+  }
+}
+
+Object* Object::FindChild(std::string_view path) const {
+  const Object* cur = this;
+  size_t start = 0;
+  while (cur && start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view part = path.substr(start, end - start);
+    const Object* next = nullptr;
+    if (part.size() > 1 && part[0] == '#') {
+      size_t index = 0;
+      auto [p, ec] = std::from_chars(part.data() + 1, part.data() + part.size(), index);
+      if (ec == std::errc() && p == part.data() + part.size()) next = cur->child(index);
+    } else {
+      for (auto& c : cur->children_)
+        if (c->name == part) {
+          next = c.get();
+          break;
+        }
+    }
+    cur = next;
+    start = end + 1;
+  }
+  return const_cast<Object*>(cur);
+}
+
+std::string Object::Path() const {
+  return parent_ ? parent_->Path() + "/" + name : name;
+}
+
+bool Object::IsDescendantOf(const Object& other) const {
+  for (const Object* p = parent_; p; p = p->parent_)
+    if (p == &other) return true;
+  return false;
+}
+
+glm::mat4 Object::LocalMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1), localPosition) * glm::mat4_cast(localRotation);
+  return glm::scale(m, localScale);
+}
+
+glm::mat4 Object::WorldMatrix() const {
+  return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+glm::vec3 Object::WorldPosition() const { return glm::vec3(WorldMatrix()[3]); }
+
+void Object::SetWorldPosition(const glm::vec3& p) {
+  localPosition = parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(p, 1)) : p;
+}
+
+glm::quat Object::WorldRotation() const {
+  return parent_ ? parent_->WorldRotation() * localRotation : localRotation;
+}
+
+void Object::SetWorldRotation(const glm::quat& q) {
+  localRotation = parent_ ? glm::inverse(parent_->WorldRotation()) * q : q;
+}
+
+glm::vec3 Object::Forward() const { return WorldRotation() * glm::vec3(0, 0, 1); }
+
+Behaviour* Object::AddBehaviour(const ClassInfo& cls) {
+  std::shared_ptr<Behaviour> b = cls.make();
+  b->object_ = this;
+  b->class_ = &cls;
+  behaviours_.push_back(b);
+  if (shown_) engine_->Awaken(*this);
+  return b.get();
+}
+
+Behaviour* Object::GetByClass(std::string_view className) const {
+  for (auto& b : behaviours_)
+    if (b->className() == className) return b.get();
+  return nullptr;
+}
+
+int Object::Send(std::string_view op, const std::vector<Arg>& args) {
+  int count = 0;
+  auto list = behaviours_;  // an operation may add behaviours
+  for (auto& b : list)
+    if (b->Call(op, args)) ++count;
+  return count;
+}
+
+}  // namespace eng

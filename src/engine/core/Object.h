@@ -1,0 +1,125 @@
+#pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+
+class Behaviour;
+class Engine;
+struct ClassInfo;
+
+// The screen rectangle of a user-interface element, relative to its parent's
+// rectangle. Its anchored position is the object's local position (x, y).
+struct RectData {
+  glm::vec2 anchorMin{0.5f, 0.5f};
+  glm::vec2 anchorMax{0.5f, 0.5f};
+  glm::vec2 pivot{0.5f, 0.5f};
+  glm::vec2 size{100, 100};  // size offset relative to the anchors
+};
+
+// A scene object: a node of the object tree with a transform and behaviours.
+class Object : public std::enable_shared_from_this<Object> {
+ public:
+  Object(Engine& engine, std::string name);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  Engine& engine() const { return *engine_; }
+  ObjectRef ref() { return ObjectRef(shared_from_this()); }
+
+  std::string name;
+  std::string tag;
+
+  // Active flags: an object is shown when it and all its ancestors are active.
+  bool activeSelf() const { return active_; }
+  bool shown() const { return shown_; }
+  void SetActive(bool active);
+
+  // Tree.
+  Object* parent() const { return parent_; }
+  void SetParent(Object* parent);  // nullptr: becomes a scene root
+  size_t childCount() const { return children_.size(); }
+  Object* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
+  // Path below this object, "a/b/#2"; reaches hidden objects too.
+  Object* FindChild(std::string_view path) const;
+  std::string Path() const;  // from the scene root, "Canvas/main2/dataobj1"
+  bool IsDescendantOf(const Object& other) const;
+
+  // Transform.
+  glm::vec3 localPosition{0};
+  glm::quat localRotation{1, 0, 0, 0};
+  glm::vec3 localScale{1};
+  glm::mat4 LocalMatrix() const;
+  glm::mat4 WorldMatrix() const;
+  glm::vec3 WorldPosition() const;
+  void SetWorldPosition(const glm::vec3& p);
+  glm::quat WorldRotation() const;
+  void SetWorldRotation(const glm::quat& q);
+  glm::vec3 Forward() const;  // world +z of the object
+
+  // User-interface rectangle; absent for 3D objects.
+  std::optional<RectData> rect;
+
+  // Behaviours.
+  const std::vector<std::shared_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+  Behaviour* AddBehaviour(const ClassInfo& cls);
+  template <class T>
+  T* AddBehaviour();
+  template <class T>
+  T* Get() const {
+    for (auto& b : behaviours_)
+      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  Ref<T> GetRef() const {
+    for (auto& b : behaviours_)
+      if (auto t = std::dynamic_pointer_cast<T>(b)) return Ref<T>(t);
+    return {};
+  }
+  Behaviour* GetByClass(std::string_view className) const;
+  // Calls `op` on every behaviour that has it; returns how many did.
+  int Send(std::string_view op, const std::vector<Arg>& args = {});
+
+  // Lifetime.
+  bool destroyed() const { return destroyed_; }
+  bool surviveLoads = false;
+
+ private:
+  friend class Engine;
+  friend class SceneLoader;
+  void UpdateShown(bool parentShown);
+
+  Engine* engine_;
+  Object* parent_ = nullptr;
+  std::vector<std::shared_ptr<Object>> children_;
+  std::vector<std::shared_ptr<Behaviour>> behaviours_;
+  bool active_ = true;
+  bool shown_ = false;
+  bool attached_ = false;  // part of the engine's tree (not a loader's scratch tree)
+  bool destroyed_ = false;
+};
+
+template <class T>
+struct ClassOf {
+  static inline const ClassInfo* info = nullptr;  // set when T registers
+};
+
+template <class T>
+T* Object::AddBehaviour() {
+  return static_cast<T*>(AddBehaviour(*ClassOf<T>::info));
+}
+
+}  // namespace eng

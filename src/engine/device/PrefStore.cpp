@@ -1,0 +1,415 @@
+#include "engine/device/PrefStore.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "engine/device/Log.h"
+
+namespace eng {
+
+namespace {
+
+enum class Outcome { Ok, Damaged, Failed };
+enum Kind : int { kIntKind = 0, kStringKind = 1 };
+
+struct StmtFree {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+struct DbClose {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtFree>;
+
+bool IsDamage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+Outcome FromCode(sqlite3* db, int rc, std::string& why) {
+  why = sqlite3_errmsg(db);
+  return IsDamage(rc) ? Outcome::Damaged : Outcome::Failed;
+}
+
+Stmt Prepare(sqlite3* db, const char* sql, int& rc) {
+  sqlite3_stmt* raw = nullptr;
+  rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  return Stmt(raw);
+}
+
+// Runs a constant query, handing each row to onRow until it returns false.
+template <class F>
+int Each(sqlite3* db, const char* sql, F&& onRow) {
+  int rc = SQLITE_OK;
+  Stmt stmt = Prepare(db, sql, rc);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    if (!onRow(stmt.get())) return SQLITE_OK;
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Steps a prepared statement once and makes it ready for the next use.
+int Run(sqlite3_stmt* stmt) {
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+std::string Text(sqlite3_stmt* s, int col) {
+  auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+  return p ? std::string(p, sqlite3_column_bytes(s, col)) : std::string();
+}
+
+struct Column {
+  const char* name;
+  const char* type;
+  int pk;
+};
+constexpr Column kColumns[] = {
+    {"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"ivalue", "INTEGER", 0}, {"svalue", "TEXT", 0}};
+
+// Checks the file's integrity and layout and reads its rows. Sets hasTable
+// to false for a new, empty database.
+Outcome Inspect(sqlite3* db, std::map<std::string, PrefValue>& rows, bool& hasTable, std::string& why) {
+  std::string check;
+  int rc = Each(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
+    check = Text(s, 0);
+    return false;
+  });
+  if (rc != SQLITE_OK) return FromCode(db, rc, why);
+  if (check != "ok") {
+    why = "integrity check: " + check;
+    return Outcome::Damaged;
+  }
+
+  std::set<std::string> objects;
+  rc = Each(db, "SELECT type || ' ' || name FROM sqlite_master", [&](sqlite3_stmt* s) {
+    objects.insert(Text(s, 0));
+    return true;
+  });
+  if (rc != SQLITE_OK) return FromCode(db, rc, why);
+  hasTable = !objects.empty();
+  if (!hasTable) return Outcome::Ok;
+  if (objects != std::set<std::string>{"table prefs", "index sqlite_autoindex_prefs_1"}) {
+    why = "unexpected tables";
+    return Outcome::Damaged;
+  }
+
+  std::size_t n = 0;
+  bool layoutOk = true;
+  rc = Each(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* s) {
+    layoutOk = n < std::size(kColumns) && Text(s, 1) == kColumns[n].name && Text(s, 2) == kColumns[n].type &&
+               sqlite3_column_int(s, 5) == kColumns[n].pk;
+    ++n;
+    return layoutOk;
+  });
+  if (rc != SQLITE_OK) return FromCode(db, rc, why);
+  if (!layoutOk || n != std::size(kColumns)) {
+    why = "unexpected columns in table prefs";
+    return Outcome::Damaged;
+  }
+
+  bool rowsOk = true;
+  rc = Each(db, "SELECT key, kind, ivalue, svalue FROM prefs", [&](sqlite3_stmt* s) {
+    sqlite3_int64 kind = sqlite3_column_int64(s, 1);
+    sqlite3_int64 ivalue = sqlite3_column_int64(s, 2);
+    rowsOk = sqlite3_column_type(s, 0) == SQLITE_TEXT && sqlite3_column_type(s, 1) == SQLITE_INTEGER;
+    if (rowsOk && kind == kIntKind) {
+      rowsOk = sqlite3_column_type(s, 2) == SQLITE_INTEGER && ivalue >= INT_MIN && ivalue <= INT_MAX;
+      if (rowsOk) rows[Text(s, 0)] = static_cast<int>(ivalue);
+    } else if (rowsOk && kind == kStringKind) {
+      rowsOk = sqlite3_column_type(s, 3) == SQLITE_TEXT;
+      if (rowsOk) rows[Text(s, 0)] = Text(s, 3);
+    } else {
+      rowsOk = false;
+    }
+    return rowsOk;
+  });
+  if (rc != SQLITE_OK) return FromCode(db, rc, why);
+  if (!rowsOk) {
+    why = "unreadable row in table prefs";
+    return Outcome::Damaged;
+  }
+  return Outcome::Ok;
+}
+
+// Renames file and its -wal/-shm to <file>.damaged-<n>, with the first n that
+// overwrites nothing. Returns the new name of the file, or empty on failure.
+std::string MoveAside(const std::string& file, std::string& why) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string base;
+  for (int n = 1;; ++n) {
+    base = fmt::format("{}.damaged-{}", file, n);
+    if (!fs::exists(fs::symlink_status(base, ec)) && !fs::exists(fs::symlink_status(base + "-wal", ec)) &&
+        !fs::exists(fs::symlink_status(base + "-shm", ec))) {
+      break;
+    }
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::string from = file + suffix;
+    if (*suffix && !fs::exists(fs::symlink_status(from, ec))) continue;
+    fs::rename(from, base + suffix, ec);
+    if (ec) {
+      why = fmt::format("cannot rename {}: {}", from, ec.message());
+      return {};
+    }
+  }
+  return base;
+}
+
+}  // namespace
+
+// The open SQLite file with its prepared statements.
+struct PrefStore::Db {
+  std::unique_ptr<sqlite3, DbClose> handle;
+  Stmt begin, commit, rollback, upsert, erase;
+  dev_t device = 0;
+  ino_t inode = 0;
+
+  // Opens and checks path; on success the stored values are put in *load.
+  Outcome Open(const std::string& path, std::map<std::string, PrefValue>* load, std::string& why) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    handle.reset(raw);
+    if (rc != SQLITE_OK) {
+      why = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+      return Outcome::Failed;
+    }
+    sqlite3* db = handle.get();
+    sqlite3_extended_result_codes(db, 1);
+    // Until the file is known to be good, closing must leave a WAL as it is.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    std::map<std::string, PrefValue> rows;
+    bool hasTable = false;
+    Outcome got = Inspect(db, rows, hasTable, why);
+    if (got != Outcome::Ok) return got;
+
+    rc = Each(db, "PRAGMA journal_mode=WAL", [](sqlite3_stmt*) { return false; });
+    if (rc == SQLITE_OK && !hasTable) {
+      rc = Each(
+          db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT)",
+          [](sqlite3_stmt*) { return false; });
+    }
+    if (rc != SQLITE_OK) return FromCode(db, rc, why);
+
+    const std::pair<Stmt*, const char*> statements[] = {
+        {&begin, "BEGIN IMMEDIATE"},
+        {&commit, "COMMIT"},
+        {&rollback, "ROLLBACK"},
+        {&upsert,
+         "INSERT INTO prefs (key, kind, ivalue, svalue) VALUES (?1, ?2, ?3, ?4) "
+         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ivalue = excluded.ivalue, svalue = "
+         "excluded.svalue"},
+        {&erase, "DELETE FROM prefs WHERE key = ?1"},
+    };
+    for (auto& [stmt, sql] : statements) {
+      *stmt = Prepare(db, sql, rc);
+      if (rc != SQLITE_OK) return FromCode(db, rc, why);
+    }
+
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+      why = "file disappeared while opening";
+      return Outcome::Failed;
+    }
+    device = st.st_dev;
+    inode = st.st_ino;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (load) *load = std::move(rows);
+    return Outcome::Ok;
+  }
+
+  // False when the file at path was removed or replaced since it was opened;
+  // writes through this connection would then be lost.
+  bool StillAt(const std::string& path) const {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
+  }
+
+  int Write(const std::string& key, const PrefValue* value) {
+    if (!value) {
+      sqlite3_bind_text(erase.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      return Run(erase.get());
+    }
+    sqlite3_stmt* s = upsert.get();
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(value)) {
+      sqlite3_bind_int(s, 2, kIntKind);
+      sqlite3_bind_int(s, 3, *i);
+      sqlite3_bind_null(s, 4);
+    } else {
+      const std::string& text = std::get<std::string>(*value);
+      sqlite3_bind_int(s, 2, kStringKind);
+      sqlite3_bind_null(s, 3);
+      sqlite3_bind_text(s, 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return Run(s);
+  }
+
+  // Writes the dirty keys (or every value, with all) in one transaction.
+  bool Save(const std::map<std::string, PrefValue>& values, const std::set<std::string>& dirty, bool all,
+            std::string& why) {
+    int rc = Run(begin.get());
+    auto find = [&](const std::string& key) {
+      auto it = values.find(key);
+      return it == values.end() ? nullptr : &it->second;
+    };
+    if (all) {
+      for (auto it = values.begin(); rc == SQLITE_OK && it != values.end(); ++it)
+        rc = Write(it->first, &it->second);
+    }
+    for (auto it = dirty.begin(); rc == SQLITE_OK && it != dirty.end(); ++it) {
+      const PrefValue* value = find(*it);
+      if (!all || !value) rc = Write(*it, value);
+    }
+    if (rc == SQLITE_OK) rc = Run(commit.get());
+    if (rc == SQLITE_OK) return true;
+    why = sqlite3_errmsg(handle.get());
+    if (!sqlite3_get_autocommit(handle.get())) Run(rollback.get());
+    return false;
+  }
+};
+
+PrefStore::PrefStore(Log& log) : log_(log) {}
+
+PrefStore::~PrefStore() { Flush(); }
+
+void PrefStore::Open(const std::string& dbFile) {
+  Flush();
+  db_.reset();
+  values_.clear();
+  dirty_.clear();
+  saveAll_ = false;
+  failing_ = false;
+  path_ = dbFile;
+  Connect(&values_);
+}
+
+int PrefStore::GetInt(const std::string& key, int def) const {
+  auto it = values_.find(key);
+  const int* v = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+  return v ? *v : def;
+}
+
+std::string PrefStore::GetString(const std::string& key, const std::string& def) const {
+  auto it = values_.find(key);
+  const std::string* v = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return v ? *v : def;
+}
+
+bool PrefStore::Has(const std::string& key) const { return values_.count(key) != 0; }
+
+std::optional<PrefValue> PrefStore::Get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+const std::map<std::string, PrefValue>& PrefStore::All() const { return values_; }
+
+void PrefStore::SetInt(const std::string& key, int v) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(key, v);
+  } else if (const int* old = std::get_if<int>(&it->second); old && *old == v) {
+    return;  // unchanged: nothing to save
+  } else {
+    it->second = v;
+  }
+  MarkDirty(key);
+}
+
+void PrefStore::SetString(const std::string& key, std::string v) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(key, std::move(v));
+  } else if (const std::string* old = std::get_if<std::string>(&it->second); old && *old == v) {
+    return;
+  } else {
+    it->second = std::move(v);
+  }
+  MarkDirty(key);
+}
+
+void PrefStore::Delete(const std::string& key) {
+  if (values_.erase(key)) MarkDirty(key);
+}
+
+void PrefStore::MarkDirty(const std::string& key) {
+  if (dirty_.empty()) pendingSince_ = now_;
+  dirty_.insert(key);
+}
+
+void PrefStore::Tick(double unscaledSeconds) {
+  now_ = unscaledSeconds;
+  if (now_ < pendingSince_) pendingSince_ = now_;  // the clock was reset
+  if (!dirty_.empty() && now_ - pendingSince_ >= 1.0) Save();
+}
+
+void PrefStore::Flush() { Save(); }
+
+void PrefStore::Save() {
+  if (dirty_.empty()) return;
+  if (path_.empty()) {
+    dirty_.clear();
+    return;
+  }
+  if (db_ && !db_->StillAt(path_)) db_.reset();
+  if (!db_) {
+    if (!Connect(nullptr)) return;
+    saveAll_ = true;  // a new or different file: memory is the newest state
+  }
+  std::string why;
+  if (!db_->Save(values_, dirty_, saveAll_, why)) {
+    Fail(fmt::format("cannot save preferences to {}: {}; keeping them in memory", path_, why));
+    return;
+  }
+  dirty_.clear();
+  saveAll_ = false;
+  if (failing_) log_.Info(fmt::format("preferences saved to {} again", path_));
+  failing_ = false;
+}
+
+bool PrefStore::Connect(std::map<std::string, PrefValue>* load) {
+  std::string why;
+  auto db = std::make_unique<Db>();
+  Outcome got = db->Open(path_, load, why);
+  if (got == Outcome::Failed) {
+    Fail(fmt::format("cannot open preference store {}: {}; keeping preferences in memory", path_, why));
+    return false;
+  }
+  if (got == Outcome::Damaged) {
+    db.reset();  // close before moving the files
+    std::string moveError, openError;
+    std::string moved = MoveAside(path_, moveError);
+    if (moved.empty()) {
+      Fail(fmt::format(
+          "preference store {} is damaged ({}) and cannot be moved aside ({}); keeping preferences in memory",
+          path_, why, moveError));
+      return false;
+    }
+    db = std::make_unique<Db>();
+    if (db->Open(path_, load, openError) != Outcome::Ok) {
+      Fail(fmt::format("preference store {} is damaged ({}); moved it to {} but cannot start a new one: {}",
+                       path_, why, moved, openError));
+      return false;
+    }
+    log_.Error(fmt::format("preference store {} is damaged ({}); moved it to {} and started an empty store",
+                           path_, why, moved));
+  }
+  db_ = std::move(db);
+  return true;
+}
+
+void PrefStore::Fail(const std::string& message) {
+  if (!failing_) log_.Error(message);
+  failing_ = true;
+}
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#pragma once
+#include <deque>
+#include <glm/vec2.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+
+namespace eng {
+
+class Engine;
+class Object;
+
+// What a pointer handler is told.
+struct PointerEvent {
+  glm::vec2 position{0};       // screen pixels, origin top left
+  glm::vec2 pressPosition{0};  // where the press began
+  glm::vec2 delta{0};          // movement since the last event
+  ObjectRef under;             // topmost pointer target under the pointer
+};
+
+// Routes the pointer to the user interface: each press, move and release
+// goes to the topmost element under the pointer that takes pointer hits,
+// then up its parents to the first behaviour that handles that kind. A
+// system of the frame loop: added first, so pointer events are handled after
+// the set-ups and before physics and the per-frame steps.
+class EventSystem : public System {
+ public:
+  explicit EventSystem(Engine& engine) : engine_(engine) {}
+  void BeforeUpdate(Engine&, float) override { Process(); }
+  // Raw pointer input, handled in order during the next frame.
+  void PointerDown(glm::vec2 screen) { queue_.push_back({Kind::Down, screen}); }
+  void PointerMove(glm::vec2 screen) { queue_.push_back({Kind::Move, screen}); }
+  void PointerUp(glm::vec2 screen) { queue_.push_back({Kind::Up, screen}); }
+  void Process();
+
+  // The topmost shown element under a screen point that takes pointer hits.
+  Object* Raycast(glm::vec2 screen) const;
+  Object* underPointer() const { return under_.get(); }
+  Object* selected() const { return selected_.get(); }
+  void SetSelected(Object* o);
+  float dragThreshold = 5;  // pixels before a press becomes a drag
+
+ private:
+  enum class Kind { Down, Move, Up };
+  struct Raw {
+    Kind kind;
+    glm::vec2 at;
+  };
+  void Down(glm::vec2 at);
+  void Move(glm::vec2 at);
+  void Up(glm::vec2 at);
+  // The object at or above `o` with a behaviour that handles `kind`.
+  static Object* Handler(Object* o, unsigned kind);
+  void Send(Object* o, PointerKind kind, PointerEvent& e);
+  PointerEvent Event(glm::vec2 at);
+
+  Engine& engine_;
+  std::deque<Raw> queue_;
+  ObjectRef under_, selected_, pressTarget_, clickTarget_, dragTarget_;
+  glm::vec2 pressAt_{0}, last_{0};
+  bool pressed_ = false, dragging_ = false;
+};
+
+// Adds the pointer routing to an engine; before any other system.
+void AddEventSystem(Engine& engine);
+// The engine's pointer routing (AddEventSystem must have run).
+EventSystem& Events(Engine& engine);
+
+}  // namespace eng

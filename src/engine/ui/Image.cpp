@@ -1,0 +1,9 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/ClassRegistry.h"
+
+namespace eng {
+
+CURBSIDE_CLASS(Image);
+
+}  // namespace eng

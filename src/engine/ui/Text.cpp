@@ -1,0 +1,9 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/ClassRegistry.h"
+
+namespace eng {
+
+CURBSIDE_CLASS(Text);
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace eng {
+
+// A sound source: one clip at a time, by clip name. The state is kept here so
+// that headless runs can read what is playing; the device, when there is one,
+// makes it heard.
+class AudioSource : public Behaviour {
+ public:
+  std::string clip;
+  bool loop = false;
+  bool playing = false;
+  int plays = 0;  // how many times Play was called, for tests and the driver
+
+  void Play();
+  void Stop();
+  void SetLoop(bool on);
+  void Fields(FieldVisitor& v) override;
+  void OnDestroy() override;
+
+ private:
+  int voice_ = -1;
+};
+
+}  // namespace eng

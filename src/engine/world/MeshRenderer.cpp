@@ -1,0 +1,9 @@
+#include "engine/world/MeshRenderer.h"
+
+#include "engine/core/ClassRegistry.h"
+
+namespace eng {
+
+CURBSIDE_CLASS(MeshRenderer);
+
+}  // namespace eng

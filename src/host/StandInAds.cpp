@@ -1,0 +1,93 @@
+#include "host/StandInAds.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/device/Log.h"
+
+namespace eng {
+
+StandInAds::Settings StandInAds::DefaultSettings(Mode mode) {
+  Settings s;
+  s.mode = mode;
+  s.adSwitch = mode == Mode::Demo ? 1 : 0;
+  return s;
+}
+
+StandInAds::StandInAds(Log& log, Settings settings) : log_(log), settings_(std::move(settings)) {}
+
+void StandInAds::CallStatic(std::string_view method, const std::vector<std::string>& args) {
+  std::string line = "android: " + std::string(method) + "(";
+  for (size_t i = 0; i < args.size(); ++i) line += (i ? ", " : "") + args[i];
+  log_.Info(line + ")");
+  if (method == "showVideoInGame") OpenVideo();
+  if (method == "showAdInGame") ShowInterstitial();
+}
+
+int StandInAds::CallStaticInt(std::string_view method) {
+  int answer = method == "getAdSwitch1" ? settings_.adSwitch : 0;
+  log_.Info("android: " + std::string(method) + "() = " + std::to_string(answer));
+  return answer;
+}
+
+void StandInAds::OpenVideo() {
+  if (settings_.mode == Mode::Instant) {
+    payNextFrame_ = true;
+    return;
+  }
+  if (videoOpen_) {
+    log_.Info("android: a rewarded video is already showing");
+    return;
+  }
+  videoOpen_ = true;
+  watched_ = 0;
+}
+
+void StandInAds::ShowInterstitial() {
+  if (settings_.mode != Mode::Demo) return;
+  if (interstitialShowing() || clock_ - lastInterstitial_ < kInterstitialGap * (1 - kSlack)) {
+    log_.Info("android: interstitial skipped (one a minute)");
+    return;
+  }
+  lastInterstitial_ = clock_;
+  interstitialLeft_ = kInterstitialSeconds;
+}
+
+void StandInAds::Tick(Engine& engine, float unscaledDt) {
+  clock_ += unscaledDt;
+  interstitialLeft_ = std::max(0.0, interstitialLeft_ - unscaledDt);
+  if (payNextFrame_) {
+    payNextFrame_ = false;
+    Pay(engine);
+  }
+  if (videoOpen_ && settings_.mode == Mode::Demo) {
+    watched_ += unscaledDt;
+    if (watched_ >= kVideoSeconds * (1 - kSlack)) Finish(engine);
+  }
+}
+
+float StandInAds::videoSecondsLeft() const {
+  if (!videoOpen_ || settings_.mode != Mode::Demo) return 0;
+  return float(std::max(0.0, kVideoSeconds - watched_));
+}
+
+bool StandInAds::Finish(Engine& engine) {
+  if (!videoOpen_) return false;
+  videoOpen_ = false;
+  Pay(engine);
+  return true;
+}
+
+bool StandInAds::Close() {
+  if (!videoOpen_) return false;
+  videoOpen_ = false;
+  log_.Info("android: rewarded video closed early");
+  return true;
+}
+
+void StandInAds::Pay(Engine& engine) {
+  log_.Info("android: rewarded video watched, viewsuccess to " + settings_.bridgeObject);
+  engine.PostMessage(settings_.bridgeObject, "viewsuccess", std::nullopt);
+}
+
+}  // namespace eng
