@@ -231,7 +231,7 @@ void LineParser::Pref() {
 }
 
 void LineParser::Print() {
-  if (count() < 2) Usage("print pref|prefs|text|active|tree|scene|timescale|field|log|stats ...");
+  if (count() < 2) Usage("print pref|prefs|text|active|tree|scene|timescale|field|log|stats|health ...");
   const std::string& what = at(1);
   auto words = [&](Verb verb, size_t n, const char* usage) {
     Arity(2 + n, 2 + n, usage);
@@ -251,6 +251,7 @@ void LineParser::Print() {
   else if (what == "field") words(Verb::PrintField, 3, "print field PATH CLASS FIELD");
   else if (what == "log") words(Verb::PrintLog, 0, "print log");
   else if (what == "stats") words(Verb::PrintStats, 0, "print stats");
+  else if (what == "health") words(Verb::PrintHealth, 1, "print health PATH");
   else throw Mistake("unknown command 'print " + what + "'");
 }
 

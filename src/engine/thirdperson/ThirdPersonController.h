@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace eng {
+
+class Fighter;
+
+// The player's hands on a Fighter: W A S D and an on-screen TouchStick walk
+// it relative to the camera's view; J punches, K kicks, L (held) blocks,
+// space jumps, R (held) runs, Q (held) aims. The on-screen buttons call
+// Punch, Kick and Jump, and switch Block, Run and Aim on and off. Aiming
+// turns the character to the nearest opposing fighter within `aimRange`
+// (else the way the camera looks), and the camera closes in over the shoulder.
+class ThirdPersonController : public Behaviour {
+ public:
+  ObjectRef camera;  // whose view "forward" follows
+  ObjectRef stick;   // a TouchStick, optional
+  float aimRange = 12;
+
+  void Fields(FieldVisitor& v) override;
+  void Update() override;
+
+  void Punch();
+  void Kick();
+  void Jump();
+  void Block() { blockSwitch_ = !blockSwitch_; }
+  void Run() { runSwitch_ = !runSwitch_; }
+  void Aim() { aimSwitch_ = !aimSwitch_; }
+
+  bool aiming() const { return aiming_; }
+  Fighter* aimTarget() const;
+
+ private:
+  Fighter* fighter() const;
+  bool blockSwitch_ = false, runSwitch_ = false, aimSwitch_ = false, aiming_ = false;
+};
+
+}  // namespace eng
