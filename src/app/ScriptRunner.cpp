@@ -192,9 +192,11 @@ void ScriptRunner::Execute(const Command& c) {
     case Verb::Health:
       FighterOn(w[0], "health").health = float(c.numbers[0]);
       break;
-    case Verb::PrintHealth:
-      out_ << "health " << w[0] << "=" << FloatText(FighterOn(w[0], "print health").health) << std::endl;
+    case Verb::PrintHealth: {
+      float health = FighterOn(w[0], "print health").health;
+      out_ << "health " << w[0] << "=" << FloatText(health) << std::endl;
       break;
+    }
     case Verb::Send:
       Send(c);
       break;

@@ -54,7 +54,7 @@ TEST_F(FrontMenus, TheScreensFollowOneAnotherAfterTheirWaits) {
     const char* scene;
   } road[] = {{"Canvas/Play", "ModeSelection"},        {"Canvas/Back", "MainMenu"},
               {"Canvas/Play", "ModeSelection"},        {"Canvas/storyCard/StoryMode", "LevelSelection"},
-              {"Canvas/Back", "ModeSelection"}};
+              {"Canvas/Back", "ModeSelection"},        {"Canvas/freeRoamCard/FreeRoam", "FreeRoam"}};
   for (auto& s : road) {
     SCOPED_TRACE(s.button);
     std::string from = e().sceneName();
@@ -85,6 +85,8 @@ TEST_F(FrontMenus, MenuWaitsRunWithTheClockAtOneAndLevelButtonsKeepIt) {
   EXPECT_EQ(e().time().timeScale, 0.5f);
   Wait(5.9f);
   EXPECT_EQ(e().sceneName(), "LevelSelection");
+  Wait(0.2f);
+  EXPECT_EQ(e().sceneName(), "Level1");
 }
 
 TEST_F(FrontMenus, SoundOffSurvivesTheMenusUntilTheNextRun) {
