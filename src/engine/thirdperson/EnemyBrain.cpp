@@ -43,6 +43,9 @@ void EnemyBrain::Awake() { Registry().push_back(this); }
 
 void EnemyBrain::OnDestroy() { std::erase(Registry(), this); }
 
+// Also here: an engine torn down frees its objects without destruction hooks.
+EnemyBrain::~EnemyBrain() { std::erase(Registry(), this); }
+
 Fighter* EnemyBrain::Nearest(const glm::vec3& at) const {
   Fighter* self = object().Get<Fighter>();
   Fighter* best = nullptr;

@@ -25,6 +25,7 @@ class EnemyBrain : public Behaviour {
   float kickChance = 0.35f;
   int maxAttackers = 2;
 
+  ~EnemyBrain() override;
   void Fields(FieldVisitor& v) override;
   void Awake() override;
   void OnDestroy() override;

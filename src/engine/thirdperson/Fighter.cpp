@@ -56,6 +56,9 @@ void Fighter::Awake() { Registry().push_back(this); }
 
 void Fighter::OnDestroy() { std::erase(Registry(), this); }
 
+// Also here: an engine torn down frees its objects without destruction hooks.
+Fighter::~Fighter() { std::erase(Registry(), this); }
+
 std::vector<Fighter*> Fighter::All(const Engine& engine) {
   std::vector<Fighter*> list;
   for (Fighter* f : Registry())

@@ -33,6 +33,7 @@ class Fighter : public Behaviour {
   float poise = 0;  // seconds after reeling in which hits still hurt but no longer stop it
   float jumpSpeed = 5;
 
+  ~Fighter() override;
   void Fields(FieldVisitor& v) override;
   void Awake() override;
   void OnDestroy() override;
