@@ -70,6 +70,14 @@ int EnemyBrain::Attackers(const Fighter& target) const {
   return n;
 }
 
+bool EnemyBrain::FriendEngaged(const glm::vec3& at) const {
+  for (EnemyBrain* b : Registry()) {
+    if (b == this || &b->engine() != &engine() || b->mode_ == Mode::Idle || !b->object().shown()) continue;
+    if (glm::length(Planar(b->object().WorldPosition() - at)) <= noticeRadius) return true;
+  }
+  return false;
+}
+
 void EnemyBrain::Think() {
   RandomSource& r = engine().random();
   think_ = thinkMin + (thinkMax - thinkMin) * r.Value01();
@@ -106,7 +114,7 @@ void EnemyBrain::Update() {
   glm::vec3 to = Planar(target->object().WorldPosition() - at);
   float distance = glm::length(to);
   if (mode_ == Mode::Idle) {
-    if (distance > noticeRadius && self->health >= self->maxHealth) return;
+    if (distance > noticeRadius && self->health >= self->maxHealth && !FriendEngaged(at)) return;
     mode_ = Mode::Chase;
   }
   self->SetFacing(to);

@@ -8,7 +8,8 @@ namespace eng {
 class Fighter;
 
 // A brawler's mind for a Fighter walked by a NavAgent: it stands until the
-// nearest opposing fighter comes within `noticeRadius` (or hits it), walks
+// nearest opposing fighter comes within `noticeRadius` (or hits it, or a
+// friend within that distance starts a fight), walks
 // to him over the navigation mesh, circles him at `circleRadius`, and now
 // and then closes in and attacks. At most `maxAttackers` brains go for one
 // target at once, so a crowd takes turns. It stops when it dies and when
@@ -17,7 +18,7 @@ class EnemyBrain : public Behaviour {
  public:
   enum class Mode { Idle, Chase, Circle, Close, Attack };
 
-  float noticeRadius = 9;
+  float noticeRadius = 12;
   float circleRadius = 3;
   float attackRange = 1.3f;
   float chaseSpeed = 3.2f, circleSpeed = 1.4f;
@@ -37,6 +38,8 @@ class EnemyBrain : public Behaviour {
  private:
   Fighter* Nearest(const glm::vec3& at) const;
   int Attackers(const Fighter& target) const;
+  // Another brain within noticeRadius of `at` has started on someone: the gang joins in.
+  bool FriendEngaged(const glm::vec3& at) const;
   void Head(const glm::vec3& to, float speed, float dt);
   void Think();
 

@@ -33,7 +33,16 @@ void ThirdPersonCamera::Update() {
   if (in.GetKey("left")) yaw -= orbitSpeed * dt;
   if (in.GetKey("right")) yaw += orbitSpeed * dt;
   if (in.pointerHeld && !Events(engine()).underPointer()) yaw += in.pointerDelta.x * dragDegrees;
-  Follow(1 - std::exp(-follow * dt));
+  float blend = 1 - std::exp(-follow * dt);
+  // Aiming, the view swings round behind the character to look where it faces.
+  if (Object* t = target.get(); t && t->Get<ThirdPersonController>() && t->Get<ThirdPersonController>()->aiming()) {
+    glm::vec3 f = t->Forward();
+    if (f.x * f.x + f.z * f.z > 1e-6f) {
+      float want = glm::degrees(std::atan2(f.x, f.z));
+      yaw += std::remainder(want - yaw, 360.0f) * blend * 0.5f;
+    }
+  }
+  Follow(blend);
 }
 
 void ThirdPersonCamera::Follow(float blend) {
@@ -45,7 +54,7 @@ void ThirdPersonCamera::Follow(float blend) {
   glm::vec3 ahead(std::sin(y), 0, std::cos(y));
   glm::vec3 right(ahead.z, 0, -ahead.x);  // the screen's right for a camera looking along `ahead`
   glm::vec3 pivot = t->WorldPosition() + glm::vec3(0, lookHeight, 0);
-  glm::vec3 want = aiming ? pivot - ahead * aimDistance + right * shoulder + glm::vec3(0, 0.4f, 0)
+  glm::vec3 want = aiming ? pivot - ahead * aimDistance + right * shoulder + glm::vec3(0, 1.2f, 0)
                           : pivot - ahead * distance + glm::vec3(0, height - lookHeight, 0);
   glm::vec3 at = object().WorldPosition();
   at += (want - at) * blend;
