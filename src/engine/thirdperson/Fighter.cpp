@@ -111,7 +111,10 @@ void Fighter::Enter(Phase p) {
   phase_ = p;
   phaseTime_ = 0;
   if (p == Phase::Dead)
-    if (auto* agent = object().Get<NavAgent>()) agent->Stop();
+    if (auto* agent = object().Get<NavAgent>()) {
+      agent->Stop();
+      agent->Warp(object().WorldPosition());  // no sliding on: it falls where it stands
+    }
 }
 
 void Fighter::Update() {
