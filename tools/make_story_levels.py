@@ -74,8 +74,10 @@ levels = {
         group("Items", [suitcase(f"Job{i}", pos) for i, pos in enumerate([(-20, 0, 6.5), (20, 0, -6.5), (0, 0, 30)])])],
     9: [start, cut_camera((0, 4.5, 0), (14, 0, 0)), public(),
         thugs([(-4, 8), (4, 9), (-2, 14), (3, 16), (-5, 20), (5, 22)], hidden=True), group("Items", [])],
+    # Level 10: the whole gang, ten of them.
     10: [start, cut_camera((0, 5, -4), (16, 0, 0)),
-         thugs([(-4, 6), (4, 8), (-2, 12), (2, 15), (-5, 19), (5, 21)], health=70), group("Items", [])],
+         thugs([(-4, 6), (4, 8), (-2, 12), (2, 15), (-5, 19), (5, 21), (-8, 4), (8, 5), (0, 24), (-1, 9)], health=70),
+         group("Items", [])],
 }
 for n, children in levels.items():
     prefab(f"StoryLevel{n}", {"name": f"StoryLevel{n}", "children": children})
