@@ -103,12 +103,13 @@ canvases = []
 for n in range(1, 11):
     title, body = info[n]
     ok = (P, "TonyOk") if n == 1 else (G, "InformationPanelOkBtn")
-    okButton = button("ok", "好的 OK", ok[0], ok[1], pos=(0, -130), size=(240, 68))
+    okButton = button("ok", "好的 OK", ok[0], ok[1], pos=(0, -105), size=(240, 64))
     if n == 1:
         okButton["active"] = False  # shown 5 s into the meeting
-    panel = ui("panel", (0, 0), (780, 400), [image("image/panel", [0.16, 0.18, 0.24, 0.96])], [
-        ui("title", (0, 140), (700, 60), [text(title, 40, GOLD)]),
-        ui("text", (0, 20), (700, 180), [text(body, 28, WHITE)]),
+    # Low on the screen, so the people of the scene stay in view above it.
+    panel = ui("panel", (0, -160), (820, 330), [image("image/panel", [0.16, 0.18, 0.24, 0.96])], [
+        ui("title", (0, 120), (700, 56), [text(title, 38, GOLD)]),
+        ui("text", (0, 20), (760, 140), [text(body, 28, WHITE)]),
         okButton], active=False)
     children = [panel]
     if n in countdown:
