@@ -1,8 +1,9 @@
-// The story's front screens: the scene graph with its waits, the sound
-// switch, the level locks and the store pages.
+// The story's front screens and free roam: the scene graph with its waits,
+// the sound switch, the level locks, the store pages and the pause panel.
 #include "StoryTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/world/WorldSystems.h"
 #include "story/PrefsXY.h"
 
 bool StoryTest::Interactable(const std::string& path) {
@@ -194,6 +195,47 @@ TEST_F(FrontMenus, QuitButtonEndsTheApp) {
   Load("MainMenu");
   Tap("Canvas/Quit");
   EXPECT_TRUE(t.app.QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+class FreeRoam : public StoryTest {
+ protected:
+  FreeRoam() { eng::AddWorldSystems(e()); }
+};
+
+TEST_F(FreeRoam, TheDistrictIsWalkableAndThePausePanelLeadsBack) {
+  Load("FreeRoam");
+  t.Frames(1);
+  eng::Object* hero = At("3rdPersonController");
+  ASSERT_NE(hero, nullptr);
+  glm::vec3 from = hero->WorldPosition();
+  e().input().KeyDown("w");
+  Wait(2);
+  e().input().KeyUp("w");
+  EXPECT_GT(hero->WorldPosition().z - from.z, 4);
+
+  Tap("UI/pause");
+  EXPECT_TRUE(Shown("Panels/PausePanel"));
+  EXPECT_EQ(e().time().timeScale, 0);
+  glm::vec3 paused = hero->WorldPosition();
+  e().input().KeyDown("w");
+  Wait(1);
+  e().input().KeyUp("w");
+  EXPECT_EQ(hero->WorldPosition(), paused);
+  Tap("Panels/PausePanel/box/Resume");
+  EXPECT_FALSE(Shown("Panels/PausePanel"));
+  EXPECT_EQ(e().time().timeScale, 1);
+
+  Tap("UI/pause");
+  Tap("Panels/PausePanel/box/Menu");
+  EXPECT_EQ(e().sceneName(), "MainMenu");
+  Load("FreeRoam");
+  Tap("UI/pause");
+  Tap("Panels/PausePanel/box/Levels");
+  EXPECT_EQ(e().sceneName(), "ModeSelection");
 }
 
 }  // namespace

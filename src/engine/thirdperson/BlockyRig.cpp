@@ -30,6 +30,7 @@ void BlockyRig::Awake() {
   rightArm_ = Part(object(), "rig/rightArm");
   leftLeg_ = Part(object(), "leftLeg");
   rightLeg_ = Part(object(), "rightLeg");
+  if (Object* o = leftLeg_.get()) legHips_ = o->localPosition.y;
   if (Object* o = rig_.get()) {
     hips_ = o->localPosition.y;
     if (Object* torso = o->FindChild("torso")) {
@@ -56,8 +57,13 @@ void BlockyRig::Update() {
   }
   Swing(leftArm_, pose.leftArm);
   Swing(rightArm_, pose.rightArm);
-  Swing(leftLeg_, pose.leftLeg);
-  Swing(rightLeg_, pose.rightLeg);
+  // The legs hang from the hips wherever they go; a body sinking to the
+  // ground (a fall) stretches them out as its back goes down.
+  float fold = pose.lift < 0 ? -pose.torso : 0;
+  Swing(leftLeg_, pose.leftLeg + fold);
+  Swing(rightLeg_, pose.rightLeg + fold);
+  for (const ObjectRef* leg : {&leftLeg_, &rightLeg_})
+    if (Object* o = leg->get()) o->localPosition.y = legHips_ + pose.lift;
   if (MeshRenderer* torso = torso_.get(); torso && windupColor.a > 0)
     torso->color = windup ? windupColor : torsoColor_;
 }

@@ -24,7 +24,7 @@ class BlockyRig : public Behaviour {
   ObjectRef rig_, leftArm_, rightArm_, leftLeg_, rightLeg_;
   Ref<MeshRenderer> torso_;
   Color torsoColor_{1};
-  float hips_ = 0;
+  float hips_ = 0, legHips_ = 0;
 };
 
 }  // namespace eng
