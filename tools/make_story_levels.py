@@ -151,6 +151,7 @@ def minimap():
             ui("ns", (0, 0), (26, 160), [image("", [0.3, 0.31, 0.36, 1], raycast=False)]),
             ui("ew", (0, 0), (160, 26), [image("", [0.3, 0.31, 0.36, 1], raycast=False)]),
             ui("label", (0, -70), (160, 28), [text("地图", 18, [1, 1, 1, 0.7])]),
+            ui("dots", size=(170, 170), comps=[{"class": "Radar", "scale": 2.3}]),
         ], anchor=(1, 1), pivot=(1, 1))])
 
 

@@ -10,6 +10,7 @@
 #include "../support/TestEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/thirdperson/EnemyBrain.h"
+#include "engine/thirdperson/Radar.h"
 #include "engine/thirdperson/Fighter.h"
 #include "engine/thirdperson/ThirdPersonCamera.h"
 #include "engine/thirdperson/ThirdPersonController.h"
@@ -173,6 +174,32 @@ TEST_F(Brawl, WalkingRunningAndKeepingApart) {
   Seconds(1.5f);
   EXPECT_FALSE(hero.airborne());
   EXPECT_NEAR(hero.object().WorldPosition().y, 0, 1e-4);
+}
+
+TEST_F(Brawl, TheRadarShowsTheLivingFromAboveWithinItsFrame) {
+  Object& canvas = e().CreateObject("Canvas");
+  canvas.rect = RectData{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}};
+  canvas.AddBehaviour<Canvas>();
+  Object& map = e().CreateObject("map", &canvas);
+  map.rect = RectData{};
+  map.rect->size = {100, 100};
+  auto* radar = map.AddBehaviour<Radar>();
+  radar->scale = 2;
+  Make(0, {5, 0, 10});
+  Fighter& near = Make(1, {-3, 0, -4});
+  Make(1, {200, 0, 0});  // off the map: at its edge
+  t.Frames(1);
+  ASSERT_EQ(map.childCount(), 3u);
+  EXPECT_EQ(map.child(0)->localPosition, glm::vec3(10, 20, 0));
+  EXPECT_EQ(map.child(0)->Get<Image>()->color, radar->ownColor);
+  EXPECT_EQ(map.child(1)->localPosition, glm::vec3(-6, -8, 0));
+  EXPECT_EQ(map.child(1)->Get<Image>()->color, radar->otherColor);
+  EXPECT_EQ(map.child(2)->localPosition, glm::vec3(50, 0, 0));
+  near.health = 0;
+  t.Frames(2);
+  EXPECT_TRUE(map.child(1)->shown());  // the one off the map moved up
+  EXPECT_EQ(map.child(1)->localPosition, glm::vec3(50, 0, 0));
+  EXPECT_FALSE(map.child(2)->shown());
 }
 
 class Brains : public Brawl {
