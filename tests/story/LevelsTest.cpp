@@ -299,6 +299,27 @@ TEST_F(Levels, LevelOneMeetsTonyThenTheCutSceneBringsTheThugs) {
   EXPECT_TRUE(Won());
 }
 
+TEST_F(Levels, WalkingUpToTonyStartsTheMeetingAndWalkingOntoTheSuitcasePicksItUp) {
+  Enter(1);
+  Ok();
+  e().input().KeyDown("w");
+  for (int i = 0; i < 60 * 10 && e().Find("TonyPoint"); ++i) t.Frames(1);
+  e().input().KeyUp("w");
+  EXPECT_EQ(e().Find("TonyPoint"), nullptr);
+  EXPECT_TRUE(Shown("InformationCanvases/#0/panel"));
+
+  Enter(3);
+  Ok();
+  eng::Object* suitcase = At("Level/StoryLevel3(Clone)/Items/Suitcase");
+  suitcase->SetActive(true);
+  e().Place(hero(), suitcase->WorldPosition() + glm::vec3(0, 0, -3));
+  e().input().KeyDown("w");
+  Wait(2);
+  e().input().KeyUp("w");
+  EXPECT_TRUE(t.Logged("ItemCollected"));
+  EXPECT_TRUE(Won());
+}
+
 TEST_F(Levels, IntroductionLevelsShowTheirEnemiesAfterTheInformation) {
   Enter(4);
   for (auto& c : enemies()->children()) EXPECT_FALSE(c->shown());
