@@ -52,6 +52,7 @@ def character(name, shirt, trousers, skin=0xe0ac69, hair=0x2b1d14, pos=(0, 0, 0)
 def thug(name, pos, yaw=180, health=60, shirt=0x7b1f1f, trousers=0x2d2d38, active=True, brain=None):
     """An enemy: a fighter of team 1 walked by a navigation agent, whose
     torso flashes while it winds up a blow."""
+    bar = mesh("healthBar", "box", (0, 2.2, 0), (0.8, 0.07, 0.07), rgb(0xe53935))
     o = character(name, shirt, trousers, 0xc68642, 0x111111, pos, yaw, [
         {"class": "EnemyBrain", "thinkMin": 0.6, "thinkMax": 1.6, **(brain or {})},
         {"class": "Fighter", "team": 1, "maxHealth": health, "health": health, "walkSpeed": 2.2, "runSpeed": 3.2,
@@ -59,7 +60,7 @@ def thug(name, pos, yaw=180, health=60, shirt=0x7b1f1f, trousers=0x2d2d38, activ
          "reach": 1.4, "hurtTime": 0.45, "poise": 1.2},
         {"class": "NavAgent", "speed": 3.2, "radius": 0.4, "height": 1.8, "updateRotation": False},
         {"class": "EnemyDeath"},
-    ], active)
+    ], active, children=[bar])
     for c in o["components"]:
         if c["class"] == "BlockyRig":
             c["windupColor"] = rgb(0xff7a1a)

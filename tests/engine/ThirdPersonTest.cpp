@@ -9,6 +9,7 @@
 
 #include "../support/TestEngine.h"
 #include "engine/core/Engine.h"
+#include "engine/thirdperson/BlockyRig.h"
 #include "engine/thirdperson/EnemyBrain.h"
 #include "engine/thirdperson/Radar.h"
 #include "engine/thirdperson/Fighter.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/Collider.h"
+#include "engine/world/MeshRenderer.h"
 #include "engine/world/NavAgent.h"
 #include "engine/world/WorldSystems.h"
 
@@ -200,6 +202,36 @@ TEST_F(Brawl, TheRadarShowsTheLivingFromAboveWithinItsFrame) {
   EXPECT_TRUE(map.child(1)->shown());  // the one off the map moved up
   EXPECT_EQ(map.child(1)->localPosition, glm::vec3(50, 0, 0));
   EXPECT_FALSE(map.child(2)->shown());
+}
+
+TEST_F(Brawl, TheRigFlashesTheWindupShrinksTheHealthBarAndLaysTheBodyDown) {
+  Fighter& thug = Make(1, {0, 0, 0});
+  Object& o = thug.object();
+  Object& rig = e().CreateObject("rig", &o);
+  rig.localPosition.y = 0.95f;
+  auto* torso = e().CreateObject("torso", &rig).AddBehaviour<MeshRenderer>();
+  torso->color = {0.5f, 0, 0, 1};
+  Object& leg = e().CreateObject("leftLeg", &o);
+  leg.localPosition.y = 0.95f;
+  Object& bar = e().CreateObject("healthBar", &o);
+  bar.localScale.x = 0.8f;
+  auto* r = o.AddBehaviour<BlockyRig>();
+  r->windupColor = {1, 0.5f, 0, 1};
+  thug.punchWindup = 0.5f;
+  thug.StartAttack(Fighter::Attack::Punch);
+  t.Frames(2);
+  EXPECT_EQ(torso->color, r->windupColor);
+  Seconds(1.5f);
+  EXPECT_EQ(torso->color, Color(0.5f, 0, 0, 1));
+  thug.health = 25;
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(bar.localScale.x, 0.2f);
+  thug.health = 0;
+  Seconds(2);
+  EXPECT_FALSE(bar.shown());
+  EXPECT_LT(rig.localPosition.y, 0.2f);  // down on the ground,
+  EXPECT_NEAR(leg.localPosition.y, rig.localPosition.y, 1e-5);  // legs with it,
+  EXPECT_GT((leg.localRotation * glm::vec3(0, -1, 0)).z, 0.9f);  // stretched out forward
 }
 
 class Brains : public Brawl {

@@ -1,5 +1,6 @@
 #include "engine/thirdperson/BlockyRig.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ClassRegistry.h"
@@ -31,6 +32,8 @@ void BlockyRig::Awake() {
   leftLeg_ = Part(object(), "leftLeg");
   rightLeg_ = Part(object(), "rightLeg");
   if (Object* o = leftLeg_.get()) legHips_ = o->localPosition.y;
+  healthBar_ = Part(object(), "healthBar");
+  if (Object* o = healthBar_.get()) barWidth_ = o->localScale.x;
   if (Object* o = rig_.get()) {
     hips_ = o->localPosition.y;
     if (Object* torso = o->FindChild("torso")) {
@@ -46,6 +49,11 @@ void BlockyRig::Update() {
   if (auto* fighter = object().Get<Fighter>()) {
     pose = fighter->pose();
     windup = fighter->phase() == Fighter::Phase::Windup;
+    if (Object* bar = healthBar_.get()) {
+      float share = fighter->maxHealth > 0 ? std::clamp(fighter->health / fighter->maxHealth, 0.0f, 1.0f) : 0;
+      bar->localScale.x = barWidth_ * share;
+      if (fighter->dead()) bar->SetActive(false);
+    }
   } else if (auto* animator = object().Get<Animator>()) {
     pose = animator->pose();
   } else {

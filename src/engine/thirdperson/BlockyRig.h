@@ -11,7 +11,8 @@ class MeshRenderer;
 // "rightArm" (pivoting at the shoulders) and "torso", and the legs
 // "leftLeg" and "rightLeg" (pivoting at the hips). While the fighter winds
 // up an attack, "torso" takes `windupColor` (unless its alpha is 0), so a
-// player can read the blow coming.
+// player can read the blow coming. A child "healthBar", when there is one,
+// shrinks from its full width with the fighter's health and goes at death.
 class BlockyRig : public Behaviour {
  public:
   Color windupColor{0, 0, 0, 0};
@@ -23,6 +24,8 @@ class BlockyRig : public Behaviour {
  private:
   ObjectRef rig_, leftArm_, rightArm_, leftLeg_, rightLeg_;
   Ref<MeshRenderer> torso_;
+  ObjectRef healthBar_;
+  float barWidth_ = 1;
   Color torsoColor_{1};
   float hips_ = 0, legHips_ = 0;
 };
