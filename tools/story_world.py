@@ -112,7 +112,8 @@ def district():
 
 def player(name="3rdPersonController", pos=(0, 0, -20), story=True):
     """The player character, moved by W A S D and the on-screen stick."""
-    comps = [{"class": "ThirdPersonController", "camera": "3rdPersonCamera", "stick": "UI/stick"},
+    comps = [{"class": "ThirdPersonController", "camera": "3rdPersonCamera", "stick": "UI/stick",
+              "blockButton": "UI/Block", "runButton": "UI/Run", "aimButton": "UI/Aim"},
              {"class": "Fighter", "team": 0, "maxHealth": 100, "health": 100, "punchDamage": 7, "kickDamage": 12,
               "punchWindup": 0.12, "kickWindup": 0.25, "recover": 0.3, "reach": 1.5},
              {"class": "CharacterMover", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}]

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/thirdperson/Fighter.h"
 #include "engine/thirdperson/TouchStick.h"
+#include "engine/ui/Image.h"
 
 namespace eng {
 
@@ -22,6 +23,25 @@ void ThirdPersonController::Fields(FieldVisitor& v) {
   v("camera", camera);
   v("stick", stick);
   v("aimRange", aimRange);
+  v("blockButton", blockButton);
+  v("runButton", runButton);
+  v("aimButton", aimButton);
+  v("onColor", onColor);
+}
+
+void ThirdPersonController::Start() {
+  const ObjectRef* buttons[] = {&blockButton, &runButton, &aimButton};
+  for (int i = 0; i < 3; ++i)
+    if (Object* b = buttons[i]->get())
+      if (auto* image = b->Get<Image>()) offColor_[i] = image->color;
+}
+
+void ThirdPersonController::ShowSwitches() {
+  const ObjectRef* buttons[] = {&blockButton, &runButton, &aimButton};
+  const bool on[] = {blockSwitch_, runSwitch_, aimSwitch_};
+  for (int i = 0; i < 3; ++i)
+    if (Object* b = buttons[i]->get())
+      if (auto* image = b->Get<Image>()) image->color = on[i] ? onColor : offColor_[i];
 }
 
 Fighter* ThirdPersonController::fighter() const { return object().Get<Fighter>(); }
@@ -44,6 +64,7 @@ Fighter* ThirdPersonController::aimTarget() const {
 }
 
 void ThirdPersonController::Update() {
+  ShowSwitches();
   Fighter* self = fighter();
   if (!self || self->dead()) return;
   Input& in = engine().input();

@@ -16,8 +16,12 @@ class ThirdPersonController : public Behaviour {
   ObjectRef camera;  // whose view "forward" follows
   ObjectRef stick;   // a TouchStick, optional
   float aimRange = 12;
+  // The on-screen switches, optional: their Image takes `onColor` while on.
+  ObjectRef blockButton, runButton, aimButton;
+  Color onColor{0.95f, 0.66f, 0.24f, 0.9f};
 
   void Fields(FieldVisitor& v) override;
+  void Start() override;
   void Update() override;
 
   void Punch();
@@ -32,6 +36,8 @@ class ThirdPersonController : public Behaviour {
 
  private:
   Fighter* fighter() const;
+  void ShowSwitches();
+  Color offColor_[3]{};
   bool blockSwitch_ = false, runSwitch_ = false, aimSwitch_ = false, aiming_ = false;
 };
 
