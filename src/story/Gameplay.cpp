@@ -186,9 +186,16 @@ void Gameplay::ShowAll(eng::Object* group) {
   for (auto& child : group->children()) child->SetActive(true);
 }
 
+// A character plays the state; a group ("Public") plays it on each of its people.
 void Gameplay::Animate(const char* name, const char* state) {
-  if (eng::Object* o = engine().Find(name))
-    if (auto* animator = o->Get<eng::Animator>()) animator->Play(state);
+  eng::Object* o = engine().Find(name);
+  if (!o) return;
+  if (auto* animator = o->Get<eng::Animator>()) {
+    animator->Play(state);
+    return;
+  }
+  for (auto& child : o->children())
+    if (auto* animator = child->Get<eng::Animator>()) animator->Play(state);
 }
 
 void Gameplay::InformationPanelOkBtn() {

@@ -343,6 +343,23 @@ TEST_F(Levels, IntroductionLevelsShowTheirEnemiesAfterTheInformation) {
   EXPECT_TRUE(Won());
 }
 
+TEST_F(Levels, LevelEightsBystandersStaggerAndFallBeforeTheJobsAreShown) {
+  Enter(8);
+  eng::Object* people = e().Find("Public");
+  ASSERT_NE(people, nullptr);
+  auto state = [&] { return people->child(0)->Get<eng::Animator>()->state(); };
+  Wait(2.1f);
+  EXPECT_EQ(state(), "WalkInjuredRoot");
+  for (auto& job : At("Level/StoryLevel8(Clone)/Items")->children()) EXPECT_TRUE(job->shown());
+  Wait(3);
+  EXPECT_EQ(state(), "ZombieDie");
+  EXPECT_FALSE(Shown("InformationCanvases/#7/panel"));
+  Wait(2);
+  EXPECT_TRUE(Shown("InformationCanvases/#7/panel"));
+  EXPECT_EQ(e().time().timeScale, 0);
+  EXPECT_NE(e().Find("Public"), nullptr);  // they stay, fallen
+}
+
 TEST_F(Levels, NavigationButtonsLeaveTheLevel) {
   Enter(2);
   Ok();
