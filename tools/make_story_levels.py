@@ -38,10 +38,10 @@ def public(animator=False):
                             enumerate([(-8, -2, 0x6a1b9a, 90), (8.5, 3, 0x2e7d32, -90), (-8, 10, 0xef6c00, 120)])])
 
 
-def thugs(spots, hidden=False, health=60):
+def thugs(spots, hidden=False, health=60, brain=None):
     shirts = [0x7b1f1f, 0x3e2723, 0x263238, 0x4a148c, 0x1b5e20, 0x5d4037]
-    return group("Enemies", [thug(f"Thug{i}", (x, 0, z), health=health, shirt=shirts[i % 6], active=not hidden)
-                             for i, (x, z) in enumerate(spots)])
+    return group("Enemies", [thug(f"Thug{i}", (x, 0, z), health=health, shirt=shirts[i % 6], active=not hidden,
+                                  brain=brain) for i, (x, z) in enumerate(spots)])
 
 
 start = {"name": "PlayerPosition", "position": [0, 0, -24]}
@@ -52,7 +52,8 @@ levels = {
         {"name": "TonyPoint", "position": [0, 0, -9],
          "components": [{"class": "Collider", "shape": "box", "size": [5, 2, 2], "center": [0, 1, 0],
                          "isTrigger": True}]},
-        public(), thugs([(-4, 12), (4, 14), (0, 18)], health=50), group("Items", [])],
+        # The first fight: they come one at a time.
+        public(), thugs([(-4, 12), (4, 14), (0, 18)], health=50, brain={"maxAttackers": 1}), group("Items", [])],
     # Level 2: the thugs hang about the crossing.
     2: [start, cut_camera((0, 5, -4), (16, 0, 0)), thugs([(-3, 8), (3, 10), (0, 15), (6, 19)]),
         group("Items", [])],
