@@ -185,6 +185,18 @@ TEST_F(Levels, TheCountdownShowsMinutesAndSecondsAndLosesOneSecondAfterRunningOu
   EXPECT_EQ(e().time().timeScale, 0);
 }
 
+TEST_F(Levels, ACountdownStartingWithNoTimeLosesOneSecondAfterTheObjective) {
+  Enter(2);
+  countdown(2).time = 0;
+  Wait(5);
+  EXPECT_FALSE(Lost());  // it waits for the objective's OK
+  Ok();
+  Wait(0.95f);
+  EXPECT_FALSE(Lost());
+  Wait(0.1f);
+  EXPECT_TRUE(Lost());
+}
+
 TEST_F(Levels, PauseFreezesEveryScheduledCall) {
   Enter(2);
   Ok();
