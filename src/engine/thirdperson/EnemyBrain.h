@@ -33,7 +33,6 @@ class EnemyBrain : public Behaviour {
   void Update() override;
 
   Mode mode() const { return mode_; }
-  Fighter* target() const { return target_.get(); }
 
  private:
   Fighter* Nearest(const glm::vec3& at) const;

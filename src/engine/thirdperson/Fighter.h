@@ -55,11 +55,8 @@ class Fighter : public Behaviour {
   void TakeHit(float damage, Fighter& from);
 
   Phase phase() const { return phase_; }
-  Attack attack() const { return attack_; }
   bool dead() const { return phase_ == Phase::Dead; }
   bool moving() const { return speedNow_ > 0.05f; }
-  bool running() const { return run_ && moving(); }
-  float phaseTime() const { return phaseTime_; }
   // Where its limbs are now, for a rig to draw.
   Pose pose() const;
 
