@@ -4,7 +4,7 @@
 #include "ads/AndroidActivity.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
-#include "persistence/Decimal.h"
+#include "engine/device/ParseNumber.h"
 #include "persistence/Main.h"
 #include "survival/playgame.h"
 
@@ -126,7 +126,7 @@ void AdBridge::viewsuccess() {
 
 void AdBridge::SwitchPay(std::string text) {
   engine().log().Info("SwitchPay " + text);
-  if (auto value = ParseDecimal(text)) Switch = *value;
+  if (auto value = eng::ParseNumber<int>(text)) Switch = *value;
 }
 
 CURBSIDE_CLASS(AdBridge, c.op("ShowAd", &AdBridge::ShowAd)

@@ -1,22 +1,19 @@
 #include "app/Options.h"
 
-#include <charconv>
+#include "engine/device/ParseNumber.h"
 
 namespace {
 
 using Mode = eng::StandInAds::Mode;
 
-template <class T>
-bool Whole(std::string_view text, T* out) {
-  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
-  return !text.empty() && ec == std::errc() && p == text.data() + text.size();
-}
-
 bool Size(std::string_view text, int* w, int* h) {
   size_t x = text.find('x');
   if (x == std::string_view::npos) return false;
-  return Whole(text.substr(0, x), w) && Whole(text.substr(x + 1), h) && *w >= 1 && *h >= 1 && *w <= 16384 &&
-         *h <= 16384;
+  auto pw = eng::ParseNumber<int>(text.substr(0, x)), ph = eng::ParseNumber<int>(text.substr(x + 1));
+  if (!pw || !ph) return false;
+  *w = *pw;
+  *h = *ph;
+  return *w >= 1 && *h >= 1 && *w <= 16384 && *h <= 16384;
 }
 
 }  // namespace
@@ -92,9 +89,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
     } else if (name == "--scene") {
       o.scene = std::string(value);
     } else if (name == "--seed") {
-      std::uint64_t seed = 0;
-      if (!Whole(value, &seed)) return bad("expected a whole number 0 or more");
-      o.seed = seed;
+      auto seed = eng::ParseNumber<std::uint64_t>(value);
+      if (!seed) return bad("expected a whole number 0 or more");
+      o.seed = *seed;
     } else if (name == "--date") {
       o.date = eng::LocalDate::Parse(value);
       if (!o.date) return bad("expected a real date YYYY-MM-DD");

@@ -1,11 +1,11 @@
 #include "app/Script.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include "app/Quoted.h"
+#include "engine/device/ParseNumber.h"
 
 namespace {
 
@@ -87,10 +87,9 @@ class LineParser {
 
 double LineParser::Number(size_t i, const char* what) const {
   const std::string& s = at(i);
-  double v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
-    throw Mistake(std::string(what) + " must be a number, got '" + s + "'");
+  auto parsed = eng::ParseNumber<double>(s);
+  if (!parsed || !std::isfinite(*parsed)) throw Mistake(std::string(what) + " must be a number, got '" + s + "'");
+  double v = *parsed;
   // Every number ends up a float (positions, times); beyond its range it would be infinite.
   if (std::fabs(v) > std::numeric_limits<float>::max())
     throw Mistake(std::string(what) + " is out of range, got '" + s + "'");
@@ -99,9 +98,9 @@ double LineParser::Number(size_t i, const char* what) const {
 
 long long LineParser::Whole(size_t i, const char* what, long long min, long long max) const {
   const std::string& s = at(i);
-  long long v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || v < min || v > max)
+  auto parsed = eng::ParseNumber<long long>(s);
+  long long v = parsed.value_or(0);
+  if (!parsed || v < min || v > max)
     throw Mistake(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
                   std::to_string(max) + ", got '" + s + "'");
   return v;
@@ -321,9 +320,8 @@ bool KnownKey(std::string_view name) {
   for (const char* k : kNamed)
     if (name == k) return true;
   if (name.size() >= 2 && name[0] == 'f') {
-    int n = 0;
-    auto [p, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
-    return ec == std::errc() && p == name.data() + name.size() && n >= 1 && n <= 12 && name[1] != '0';
+    auto n = eng::ParseNumber<int>(name.substr(1));
+    return n && *n >= 1 && *n <= 12 && name[1] != '0';
   }
   return false;
 }

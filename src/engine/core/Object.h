@@ -122,4 +122,9 @@ T* Object::AddBehaviour() {
   return static_cast<T*>(AddBehaviour(*ClassOf<T>::info));
 }
 
+// Shows or hides the object behind a reference; nothing when it is gone.
+inline void Show(const ObjectRef& object, bool on) {
+  if (Object* o = object.get()) o->SetActive(on);
+}
+
 }  // namespace eng

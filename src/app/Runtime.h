@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,22 +6,18 @@
 
 #include "app/Options.h"
 #include "engine/core/Backend.h"
-#include "engine/device/Device.h"
-#include "engine/core/Engine.h"
-#include "engine/device/FileWriter.h"
-#include "engine/device/Log.h"
-#include "engine/device/PrefStore.h"
+#include "engine/setup/Platform.h"
 #include "host/StandInAds.h"
 
-// The running program: the device services, the stand-in Android host, the
-// front end (a window unless headless) and the engine, built from the
+// The running program: the platform's services, the stand-in Android host,
+// the front end (a window unless headless) and the engine, built from the
 // command line.
-class Game {
+class Runtime {
  public:
   // Null with `error` set when the data folder cannot be made or the window
   // cannot be opened.
-  static std::unique_ptr<Game> Create(const Options& options, const std::string& assetsRoot, std::string* error);
-  ~Game();
+  static std::unique_ptr<Runtime> Create(const Options& options, const std::string& assetsRoot, std::string* error);
+  ~Runtime();
 
   // Loads a scene between frames, as a scene switch at the end of a frame
   // would; false with the loader's message when the file is refused.
@@ -39,26 +34,18 @@ class Game {
   // first use (when `create`); null with `error` set when there is none.
   eng::Backend* Renderer(bool create, std::string* error);
 
-  eng::Engine& engine() { return *engine_; }
+  eng::Engine& engine() { return *platform_.engine; }
   eng::StandInAds& ads() { return ads_; }
   // Set when the date is fixed (--date, or any scripted run).
-  eng::FixedDate* fixedDate() { return fixedDate_.get(); }
+  eng::FixedDate* fixedDate() { return platform_.fixedDate ? &*platform_.fixedDate : nullptr; }
 
  private:
-  Game(const Options& options, std::uint64_t seed);
+  Runtime(const Options& options, std::uint64_t seed);
 
   Options options_;
-  eng::Log log_;
-  eng::PrefStore prefs_{log_};
-  std::unique_ptr<eng::FixedDate> fixedDate_;
-  eng::SystemDate systemDate_;
-  eng::RandomSource random_;
-  eng::LoggingStorePages pages_{log_};
-  eng::AppControl app_;
-  eng::FileWriter files_;
+  eng::Platform platform_;
   eng::StandInAds ads_;
   std::unique_ptr<eng::Backend> window_;
   std::unique_ptr<eng::Backend> offscreen_;
   std::optional<std::string> offscreenError_;  // set once making the off-screen renderer failed
-  std::unique_ptr<eng::Engine> engine_;
 };
