@@ -29,6 +29,7 @@ const char* const kUsage =
     "  --date YYYY-MM-DD     the device's local date (default: the real date)\n"
     "  --ads MODE            stand-in ads: manual, demo or instant (default manual headless, demo windowed)\n"
     "  --size WxH            screen size in pixels (default 1280x720)\n"
+    "  --fps N               at most N frames a second in the window, 1 to 1000 (default 60)\n"
     "  --help                this text\n";
 
 std::string DefaultDataDir(const char* xdgDataHome, const char* home) {
@@ -51,7 +52,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
     }
     bool flag = name == "--headless" || name == "--help";
     bool valued = name == "--script" || name == "--data-dir" || name == "--scene" || name == "--seed" ||
-                  name == "--date" || name == "--ads" || name == "--size";
+                  name == "--date" || name == "--ads" || name == "--size" ||
+                  name == "--fps";
     if (!flag && !valued) {
       *error = name.starts_with("-") ? "unknown option " + std::string(name)
                                      : "unexpected argument '" + std::string(name) + "'";
@@ -100,6 +102,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
       else if (value == "demo") ads = Mode::Demo;
       else if (value == "instant") ads = Mode::Instant;
       else return bad("expected manual, demo or instant");
+    } else if (name == "--fps") {
+      auto fps = eng::ParseNumber<int>(value);
+      if (!fps || *fps < 1 || *fps > 1000) return bad("expected a whole number from 1 to 1000");
+      o.fps = *fps;
     } else if (!Size(value, &o.width, &o.height)) {
       return bad("expected WIDTHxHEIGHT, e.g. 1280x720");
     }

@@ -19,6 +19,7 @@ struct Options {
   std::optional<eng::LocalDate> date;
   eng::StandInAds::Mode ads = eng::StandInAds::Mode::Demo;
   int width = 1280, height = 720;
+  int fps = 60;  // the window's frame-rate cap
 };
 
 // Where the data folder goes when --data-dir is not given:

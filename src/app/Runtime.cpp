@@ -71,22 +71,21 @@ bool Runtime::Step(float dt) {
 
 void Runtime::Play(const std::function<bool()>& stop) {
   using Clock = std::chrono::steady_clock;
-  if (window_) {
-    auto last = Clock::now();
-    while (!stop()) {
-      auto now = Clock::now();
-      float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-      last = now;
-      if (!Step(dt)) return;
-    }
-    return;
-  }
-  // Headless without a script: real time at 60 frames a second.
-  constexpr auto kFrame = std::chrono::microseconds(16667);
-  auto next = Clock::now();
+  // The window runs at most `fps` frames a second, vsync or not, so an idle
+  // screen costs little; headless without a script runs at 60.
+  const auto frame = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(1.0 / (window_ ? options_.fps : 60)));
+  auto last = Clock::now();
+  auto next = last;
   while (!stop()) {
-    if (!Step(1.0f / 60)) return;
-    next += kFrame;
+    auto now = Clock::now();
+    float dt = window_ ? std::min(0.1f, std::chrono::duration<float>(now - last).count()) : 1.0f / 60;
+    last = now;
+    if (!Step(dt)) return;
+    next += frame;
+    // After a stall (a slow frame, a dragged window) start counting anew
+    // rather than racing to catch up.
+    if (next < Clock::now()) next = Clock::now();
     std::this_thread::sleep_until(next);
   }
 }

@@ -1,4 +1,4 @@
-#include "app/DemoCounter.h"
+#include "demo/DemoCounter.h"
 
 #include <string>
 
