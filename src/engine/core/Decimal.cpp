@@ -1,6 +1,8 @@
-#include "persistence/Decimal.h"
+#include "engine/core/Decimal.h"
 
 #include <charconv>
+
+namespace eng {
 
 std::optional<int> ParseDecimal(std::string_view text) {
   int value = 0;
@@ -8,3 +10,5 @@ std::optional<int> ParseDecimal(std::string_view text) {
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
+
+}  // namespace eng
