@@ -54,6 +54,7 @@ std::unique_ptr<Game> Game::Create(const Options& options, const std::string& as
   s.screen = {options.width, options.height};
   s.dataDir = options.dataDir.ends_with('/') ? options.dataDir : options.dataDir + "/";
   g->engine_ = std::make_unique<eng::Engine>(s, eng::Assets(assetsRoot));
+  g->engine_->SetOverlay(&g->adOverlay_);
   eng::AddEventSystem(*g->engine_);
   eng::AddWorldSystems(*g->engine_);
   return g;

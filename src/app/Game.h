@@ -12,6 +12,7 @@
 #include "engine/device/FileWriter.h"
 #include "engine/device/Log.h"
 #include "engine/device/PrefStore.h"
+#include "host/AdOverlay.h"
 #include "host/StandInAds.h"
 
 // The running program: the device services, the stand-in Android host, the
@@ -57,6 +58,7 @@ class Game {
   eng::AppControl app_;
   eng::FileWriter files_;
   eng::StandInAds ads_;
+  eng::AdOverlay adOverlay_{ads_};
   std::unique_ptr<eng::Backend> window_;
   std::unique_ptr<eng::Backend> offscreen_;
   std::optional<std::string> offscreenError_;  // set once making the off-screen renderer failed
