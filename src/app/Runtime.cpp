@@ -51,7 +51,8 @@ std::unique_ptr<Runtime> Runtime::Create(const Options& options, const std::stri
     }
   }
   g->platform_.Start(assetsRoot, {options.width, options.height}, &g->ads_,
-                     g->window_ ? g->window_->audio() : nullptr, true);
+                     g->window_ ? g->window_->audio() : nullptr, true)
+      .SetOverlay(&g->adOverlay_);
   return g;
 }
 

@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "engine/core/Backend.h"
 #include "engine/setup/Platform.h"
+#include "host/AdOverlay.h"
 #include "host/StandInAds.h"
 
 // The running program: the platform's services, the stand-in Android host,
@@ -45,6 +46,7 @@ class Runtime {
   Options options_;
   eng::Platform platform_;
   eng::StandInAds ads_;
+  eng::AdOverlay adOverlay_{ads_};
   std::unique_ptr<eng::Backend> window_;
   std::unique_ptr<eng::Backend> offscreen_;
   std::optional<std::string> offscreenError_;  // set once making the off-screen renderer failed

@@ -3,10 +3,10 @@
 #include <cctype>
 
 #include "engine/core/Engine.h"
+#include "engine/device/HostOverlay.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextEntry.h"
 #include "engine/ui/Ui.h"
-#include "engine/sdl/AdOverlay.h"
 
 namespace eng {
 
@@ -104,6 +104,13 @@ bool SdlBackend::Pump(Engine& engine) {
   return !closed_;
 }
 
+void SdlBackend::Press(Engine& engine, glm::vec2 at) {
+  if (HostOverlay* overlay = engine.overlay(); overlay && overlay->Showing())
+    overlay->Press(engine.screen(), ToCanvas(engine.screen(), at));
+  else
+    Events(engine).PointerDown(at);
+}
+
 void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
   EventSystem& events = Events(engine);
   switch (e.type) {
@@ -115,7 +122,7 @@ void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
         glm::vec2 at = Pixels(float(e.button.x), float(e.button.y));
-        if (!PressOnAd(engine, at)) events.PointerDown(at);
+        Press(engine, at);
       }
       break;
     case SDL_MOUSEBUTTONUP:
@@ -133,7 +140,7 @@ void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
       if (!fingerDown_ && e.type != SDL_FINGERDOWN) break;
       glm::vec2 at(e.tfinger.x * engine.screen().width, e.tfinger.y * engine.screen().height);
       if (e.type == SDL_FINGERDOWN) {
-        if (!PressOnAd(engine, at)) events.PointerDown(at);
+        Press(engine, at);
         fingerDown_ = true;
         finger_ = e.tfinger.fingerId;
       } else if (e.type == SDL_FINGERMOTION) {
