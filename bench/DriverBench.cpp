@@ -19,7 +19,7 @@ void BM_DriverWaitAnHourInDemo(benchmark::State& state) {
   }
   Options o;
   o.headless = true;
-  o.ads = eng::StandInAds::Mode::Manual;
+  o.ads = host::StandInAds::Mode::Manual;
   o.dataDir = dir;
   o.scene = "Demo";
   o.seed = 1;

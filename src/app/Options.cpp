@@ -4,7 +4,7 @@
 
 namespace {
 
-using Mode = eng::StandInAds::Mode;
+using Mode = host::StandInAds::Mode;
 
 bool Size(std::string_view text, int* w, int* h) {
   size_t x = text.find('x');

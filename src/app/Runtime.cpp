@@ -29,7 +29,7 @@ eng::PlatformSettings Settings(const Options& options, std::uint64_t seed) {
 Runtime::Runtime(const Options& options, std::uint64_t seed)
     : options_(options),
       platform_(Settings(options, seed)),
-      ads_(platform_.log, eng::StandInAds::DefaultSettings(options.ads)) {
+      ads_(platform_.log, host::StandInAds::DefaultSettings(options.ads)) {
   if (!options.seed) platform_.log.Info("random seed " + std::to_string(seed) + " (--seed repeats it)");
   platform_.prefs.Open(options.dataDir + "/prefs.sqlite");
 }

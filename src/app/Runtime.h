@@ -36,7 +36,7 @@ class Runtime {
   eng::Backend* Renderer(bool create, std::string* error);
 
   eng::Engine& engine() { return *platform_.engine; }
-  eng::StandInAds& ads() { return ads_; }
+  host::StandInAds& ads() { return ads_; }
   // Set when the date is fixed (--date, or any scripted run).
   eng::FixedDate* fixedDate() { return platform_.fixedDate ? &*platform_.fixedDate : nullptr; }
 
@@ -45,8 +45,8 @@ class Runtime {
 
   Options options_;
   eng::Platform platform_;
-  eng::StandInAds ads_;
-  eng::AdOverlay adOverlay_{ads_};
+  host::StandInAds ads_;
+  host::AdOverlay adOverlay_{ads_};
   std::unique_ptr<eng::Backend> window_;
   std::unique_ptr<eng::Backend> offscreen_;
   std::optional<std::string> offscreenError_;  // set once making the off-screen renderer failed

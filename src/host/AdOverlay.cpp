@@ -6,19 +6,19 @@
 
 #include "host/StandInAds.h"
 
-namespace eng {
+namespace host {
 
 bool AdOverlay::Showing() const { return ads_.videoShowing() || ads_.interstitialShowing(); }
 
-std::vector<HostOverlay::Shape> AdOverlay::Shapes(const ScreenSize& screen) const {
+std::vector<eng::HostOverlay::Shape> AdOverlay::Shapes(const eng::ScreenSize& screen) const {
   if (!Showing()) return {};
-  UiBox all = CanvasBox(screen);
+  eng::UiBox all = CanvasBox(screen);
   float middle = all.max.y / 2;
   bool video = ads_.videoShowing();
   int left = int(std::ceil(std::max(0.0f, video ? ads_.videoSecondsLeft() : ads_.interstitialSecondsLeft())));
   std::string line = video ? "视频还剩 " + std::to_string(left) + " 秒 · " + std::to_string(left) + " s left"
                            : std::to_string(left) + " s";
-  UiBox cross = CloseBox(screen);
+  eng::UiBox cross = CloseBox(screen);
   return {
       {all.min, all.max, {0.03f, 0.03f, 0.05f, 0.92f}, "", 0},
       {{0, middle}, {all.max.x, middle + 120}, {1, 0.85f, 0.4f, 1}, "广告 / Ad", 72},
@@ -28,16 +28,16 @@ std::vector<HostOverlay::Shape> AdOverlay::Shapes(const ScreenSize& screen) cons
   };
 }
 
-void AdOverlay::Press(const ScreenSize& screen, glm::vec2 canvasPoint) {
+void AdOverlay::Press(const eng::ScreenSize& screen, glm::vec2 canvasPoint) {
   if (!CloseBox(screen).Contains(canvasPoint)) return;
   if (ads_.videoShowing()) ads_.Close();
   else ads_.SkipInterstitial();
 }
 
-UiBox AdOverlay::CloseBox(const ScreenSize& screen) {
-  UiBox all = CanvasBox(screen);
+eng::UiBox AdOverlay::CloseBox(const eng::ScreenSize& screen) {
+  eng::UiBox all = CanvasBox(screen);
   const float size = 64, margin = 20;
-  return UiBox{{all.max.x - margin - size, all.max.y - margin - size}, {all.max.x - margin, all.max.y - margin}, {1, 1}};
+  return eng::UiBox{{all.max.x - margin - size, all.max.y - margin - size}, {all.max.x - margin, all.max.y - margin}, {1, 1}};
 }
 
-}  // namespace eng
+}  // namespace host

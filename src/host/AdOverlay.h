@@ -5,7 +5,7 @@
 #include "engine/device/HostOverlay.h"
 #include "engine/ui/Ui.h"
 
-namespace eng {
+namespace host {
 
 class StandInAds;
 
@@ -13,19 +13,19 @@ class StandInAds;
 // rewarded video or an interstitial shows: a dark screen with "广告 / Ad",
 // the seconds left and a close cross in the top-right corner. A press on
 // the cross closes the video (unpaid) or skips the interstitial.
-class AdOverlay : public HostOverlay {
+class AdOverlay : public eng::HostOverlay {
  public:
   explicit AdOverlay(StandInAds& ads) : ads_(ads) {}
 
   bool Showing() const override;
-  std::vector<Shape> Shapes(const ScreenSize& screen) const override;
-  void Press(const ScreenSize& screen, glm::vec2 canvasPoint) override;
+  std::vector<Shape> Shapes(const eng::ScreenSize& screen) const override;
+  void Press(const eng::ScreenSize& screen, glm::vec2 canvasPoint) override;
 
   // The close cross, in canvas units.
-  static UiBox CloseBox(const ScreenSize& screen);
+  static eng::UiBox CloseBox(const eng::ScreenSize& screen);
 
  private:
   StandInAds& ads_;
 };
 
-}  // namespace eng
+}  // namespace host

@@ -4,7 +4,7 @@
 
 namespace {
 
-using Mode = eng::StandInAds::Mode;
+using Mode = host::StandInAds::Mode;
 
 std::optional<Options> Parse(std::vector<std::string_view> args, std::string* error) {
   return ParseOptions(args, "/home/p/.local/share/curbside", error);

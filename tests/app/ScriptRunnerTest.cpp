@@ -377,7 +377,7 @@ TEST_F(ScriptRunnerTest, PrintLogShowsLinesSinceTheLastPrintLog) {
 std::unique_ptr<Runtime> DirectRuntime(DriverFixture& f, bool scripted) {
   Options o;
   o.headless = true;
-  o.ads = eng::StandInAds::Mode::Manual;
+  o.ads = host::StandInAds::Mode::Manual;
   o.dataDir = f.data.Path();
   if (scripted) o.script = "-";
   std::string error;

@@ -10,6 +10,9 @@
 namespace eng {
 namespace {
 
+using host::AdOverlay;
+using host::StandInAds;
+
 class AdOverlayTest : public ::testing::Test {
  protected:
   AdOverlayTest() { log.SetEcho(false); }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using eng::StandInAds;
+using host::StandInAds;
 using Mode = StandInAds::Mode;
 
 // An engine whose Android host is the stand-in, with a bridge object that
