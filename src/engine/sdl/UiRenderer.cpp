@@ -14,7 +14,7 @@
 #include "engine/ui/TextEntry.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Ui.h"
-#include "engine/sdl/SpriteArt.h"
+#include "engine/sdl/SpriteLoader.h"
 #include "engine/sdl/TextLayout.h"
 
 namespace eng {
@@ -130,14 +130,21 @@ GLuint UiRenderer::PageTexture(size_t page) {
 
 const UiRenderer::Sprite& UiRenderer::SpriteFor(Engine& engine, const std::string& name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  // Read once; a picture that cannot be shown warns once and shows the placeholder.
   SpriteImage img;
-  if (!DrawSprite(name, &img)) {
-    engine.log().Warning("picture \"" + name + "\" does not exist; showing a placeholder");
-    img = PlaceholderSprite();
-  }
+  std::string why = "does not exist";
+  bool read = SafeAssetName(name) && SpriteLoader::Load(engine.assets().SpritePath(name), &img, &why);
   Sprite s;
+  if (read && !atlas_.Add(img.width, img.height, img.rgba.data(), &s.slot)) {
+    why = "is too large (" + std::to_string(img.width) + "x" + std::to_string(img.height) + ")";
+    read = false;
+  }
+  if (!read) {
+    engine.log().Warning("picture \"" + name + "\" " + why + "; showing a placeholder");
+    img = SpriteLoader::Placeholder();
+    if (!atlas_.Add(img.width, img.height, img.rgba.data(), &s.slot)) s.slot = atlas_.white();
+  }
   s.border = img.border;
-  if (!atlas_.Add(img.width, img.height, img.rgba.data(), &s.slot)) s.slot = atlas_.white();
   return sprites_.emplace(name, s).first->second;
 }
 

@@ -1,12 +1,10 @@
-#include "engine/sdl/Synth.h"
+#include "Sounds.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <string>
 
-namespace eng {
+namespace assetgen {
 
 namespace {
 
@@ -190,20 +188,11 @@ std::vector<float> Music() {
 
 }  // namespace
 
-bool SynthClip(std::string_view name, std::vector<float>* out) {
-  if (name == "music/loop") {
-    *out = Music();
-    return true;
-  }
-  if (!name.starts_with("sfx/")) return false;
-  std::string_view digits = name.substr(4);
-  int index = -1;
-  auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-  if (err != std::errc() || end != digits.data() + digits.size() || index < 0 || index >= kEffectCount ||
-      (digits.size() > 1 && digits[0] == '0'))
-    return false;
-  *out = Finish(Effect(index), 0.6f);
-  return true;
+std::vector<SoundRecipe> Sounds() {
+  std::vector<SoundRecipe> t;
+  for (int i = 0; i < kEffectCount; ++i) t.push_back({"sfx/" + std::to_string(i), [i] { return Finish(Effect(i), 0.6f); }});
+  t.push_back({"music/loop", Music});
+  return t;
 }
 
-}  // namespace eng
+}  // namespace assetgen

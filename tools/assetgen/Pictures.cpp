@@ -1,121 +1,17 @@
-#include "engine/sdl/SpriteArt.h"
+#include "Pictures.h"
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <glm/common.hpp>
-#include <glm/geometric.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
-#include <map>
-
-namespace eng {
+namespace assetgen {
 
 namespace {
 
 using glm::vec2;
 using glm::vec4;
 
-// A signed distance in picture units (0..1 across): negative inside.
-using Shape = std::function<float(vec2)>;
-
-Shape Circle(vec2 c, float r) {
-  return [=](vec2 p) { return glm::length(p - c) - r; };
-}
-Shape Ellipse(vec2 c, vec2 r) {  // close enough to a true distance for soft edges
-  return [=](vec2 p) { return (glm::length((p - c) / r) - 1) * std::min(r.x, r.y); };
-}
-Shape Box(vec2 c, vec2 half, float round = 0) {
-  return [=](vec2 p) {
-    vec2 q = glm::abs(p - c) - half + round;
-    return glm::length(glm::max(q, vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - round;
-  };
-}
-Shape Segment(vec2 a, vec2 b, float r) {
-  return [=](vec2 p) {
-    vec2 pa = p - a, ba = b - a;
-    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - r;
-  };
-}
-// A convex polygon, corners in either order.
-Shape Poly(std::vector<vec2> pts) {
-  return [pts](vec2 p) {
-    float d = -1e9f, sign = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-      vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
-      vec2 n = glm::normalize(vec2(b.y - a.y, a.x - b.x));
-      if (sign == 0) sign = glm::dot(pts[(i + 2) % pts.size()] - a, n) > 0 ? -1.0f : 1.0f;
-      d = std::max(d, sign * glm::dot(p - a, n));
-    }
-    return d;
-  };
-}
-Shape Union(Shape a, Shape b) {
-  return [=](vec2 p) { return std::min(a(p), b(p)); };
-}
-Shape Cut(Shape a, Shape b) {
-  return [=](vec2 p) { return std::max(a(p), -b(p)); };
-}
-Shape Ring(Shape a, float width) {
-  return [=](vec2 p) { return std::abs(a(p)) - width / 2; };
-}
-
-vec4 Rgb(unsigned hex, float a = 1) {
-  return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, a};
-}
-const vec4 kInk = Rgb(0x2a2320);  // outlines
-
-// Paints shapes over each other with soft edges; y runs down the picture.
-class Painter {
- public:
-  explicit Painter(int size) : size_(size), px_(size_t(size) * size, vec4(0)) {}
-
-  void Fill(const Shape& s, vec4 c) {
-    // Blocks whose centre lies farther outside than the block's own reach
-    // are skipped whole (the shapes never overstate a distance).
-    const int block = 8;
-    const float reach = block * 0.7072f + 0.5f;
-    for (int by = 0; by < size_; by += block)
-      for (int bx = 0; bx < size_; bx += block) {
-        if (s(vec2(bx + block / 2.0f, by + block / 2.0f) / float(size_)) * size_ > reach) continue;
-        for (int y = by; y < std::min(by + block, size_); ++y)
-          for (int x = bx; x < std::min(bx + block, size_); ++x) {
-            vec2 p((x + 0.5f) / size_, (y + 0.5f) / size_);
-            float cover = std::clamp(0.5f - s(p) * size_, 0.0f, 1.0f);
-            if (cover > 0) Blend(px_[size_t(y) * size_ + x], c, cover * c.a);
-          }
-      }
-  }
-  // The shape with a dark outline around it, the cartoon look of the icons.
-  void Inked(const Shape& s, vec4 c, float outline = 0.035f) {
-    Fill([&](vec2 p) { return s(p) - outline; }, kInk);
-    Fill(s, c);
-  }
-  SpriteImage Done(int border = 0) const {
-    SpriteImage img{size_, size_, border, {}};
-    img.rgba.reserve(px_.size() * 4);
-    for (vec4 c : px_)
-      for (int i = 0; i < 4; ++i) img.rgba.push_back(uint8_t(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255)));
-    return img;
-  }
-
- private:
-  static void Blend(vec4& dst, vec4 src, float a) {
-    float outA = a + dst.a * (1 - a);
-    if (outA <= 0) return;
-    vec4 rgb = (src * a + dst * dst.a * (1 - a)) / outA;
-    dst = vec4(rgb.r, rgb.g, rgb.b, outA);
-  }
-  int size_;
-  std::vector<vec4> px_;
-};
-
 constexpr int kIcon = 128;  // item and status pictures
 constexpr int kFrame = 64;  // stretchable panels and buttons
 
 // A rounded frame that stretches: fill, rim and a lighter top edge.
-SpriteImage Frame(vec4 fill, vec4 rim, vec4 shine) {
+Picture Frame(vec4 fill, vec4 rim, vec4 shine) {
   Painter p(kFrame);
   p.Fill(Box({0.5f, 0.5f}, {0.5f, 0.5f}, 0.3f), rim);
   p.Fill(Box({0.5f, 0.5f}, {0.44f, 0.44f}, 0.25f), fill);
@@ -281,56 +177,32 @@ void Pip(Painter& p, bool on) {
   if (on) p.Fill(Circle({0.4f, 0.4f}, 0.1f), Rgb(0xffffff, 0.7f));
 }
 
-// Every picture by name.
-const std::map<std::string, std::function<SpriteImage()>, std::less<>>& Table() {
-  static const auto table = [] {
-    std::map<std::string, std::function<SpriteImage()>, std::less<>> t;
-    auto icon = [&](const std::string& name, Draw d) {
-      t[name] = [d] {
-        Painter p(kIcon);
-        d(p);
-        return p.Done();
-      };
-    };
-    t["image/panel"] = [] { return Frame(Rgb(0x2f3338, 0.94f), Rgb(0x15171a), Rgb(0xffffff, 0.06f)); };
-    t["image/button"] = [] { return Frame(Rgb(0xf0a030), Rgb(0x8a4b10), Rgb(0xffffff, 0.3f)); };
-    icon("on", SoundOn);
-    icon("off", SoundOff);
-    icon("image/pip", [](Painter& p) { Pip(p, false); });
-    icon("image/pip_on", [](Painter& p) { Pip(p, true); });
-    icon("image/coin", Coin);
-    icon("image/heart", Heart);
-    icon("image/food", Food);
-    icon("image/water", Drop);
-    icon("image/bag", Bag);
-    icon("image/trash", Trash);
-    std::vector<Draw> items = Items();
-    for (size_t i = 0; i < items.size(); ++i) icon("image/item" + std::to_string(101 + i), items[i]);
-    return t;
-  }();
-  return table;
-}
-
 }  // namespace
 
-bool DrawSprite(std::string_view name, SpriteImage* out) {
-  auto it = Table().find(name);
-  if (it == Table().end()) return false;
-  *out = it->second();
-  return true;
+std::vector<PictureRecipe> Pictures() {
+  std::vector<PictureRecipe> t;
+  auto icon = [&](const std::string& name, Draw d) {
+    t.push_back({name, [d] {
+                   Painter p(kIcon);
+                   d(p);
+                   return p.Done();
+                 }});
+  };
+  t.push_back({"image/panel", [] { return Frame(Rgb(0x2f3338, 0.94f), Rgb(0x15171a), Rgb(0xffffff, 0.06f)); }});
+  t.push_back({"image/button", [] { return Frame(Rgb(0xf0a030), Rgb(0x8a4b10), Rgb(0xffffff, 0.3f)); }});
+  icon("on", SoundOn);
+  icon("off", SoundOff);
+  icon("image/pip", [](Painter& p) { Pip(p, false); });
+  icon("image/pip_on", [](Painter& p) { Pip(p, true); });
+  icon("image/coin", Coin);
+  icon("image/heart", Heart);
+  icon("image/food", Food);
+  icon("image/water", Drop);
+  icon("image/bag", Bag);
+  icon("image/trash", Trash);
+  std::vector<Draw> items = Items();
+  for (size_t i = 0; i < items.size(); ++i) icon("image/item" + std::to_string(101 + i), items[i]);
+  return t;
 }
 
-std::vector<std::string> SpriteNames() {
-  std::vector<std::string> names;
-  for (auto& [name, draw] : Table()) names.push_back(name);
-  return names;
-}
-
-SpriteImage PlaceholderSprite() {
-  Painter p(kFrame);
-  p.Fill(Box({0.5f, 0.5f}, {0.5f, 0.5f}, 0.1f), Rgb(0x9e9e9e));
-  p.Fill(Ring(Box({0.5f, 0.5f}, {0.42f, 0.42f}, 0.06f), 0.04f), Rgb(0xd0d0d0));
-  return p.Done(12);
-}
-
-}  // namespace eng
+}  // namespace assetgen
