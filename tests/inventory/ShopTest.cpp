@@ -58,6 +58,7 @@ TEST_F(Shop, BuyingWithExactlyTheCostAddsToTheStackAndResetsTheQuantity) {
 }
 
 TEST_F(Shop, RefusedPurchasesTakeNoMoneyAndGiveNothing) {
+  ASSERT_EQ(Price(), 6);
   struct Case {
     const char* what;
     std::string quantity;
