@@ -15,6 +15,35 @@ const std::string kGappy = "0,0,110,0,0,118," + Zeros(19) + "|0,0,3,0,0,1," + Ze
 
 class Bag : public BagCity {};
 
+TEST_F(Bag, TheLayoutGivesWhatTheBagReliesOn) {
+  OpenBag();
+  ASSERT_EQ(TheBag().itemGridList.size(), kBagCells);
+  for (int i = 0; i < 25; ++i) {
+    SCOPED_TRACE(i);
+    eng::Object* cell = TheBag().itemGridList[size_t(i)].get();
+    ASSERT_EQ(cell, At(CellPath(i)));
+    EXPECT_EQ(cell->tag, "baggrid");
+    EXPECT_EQ(cell->childCount(), 1u);  // an empty cell has its own frame only
+  }
+  // The drag layer lies above the cells and their counts.
+  eng::Object* panel = At("Canvas/bag");
+  auto index = [&](const char* name) {
+    for (size_t i = 0; i < panel->childCount(); ++i)
+      if (panel->child(i)->name == name) return int(i);
+    return -1;
+  };
+  EXPECT_GT(index("moveprop"), index("grid"));
+  EXPECT_GT(index("moveprop"), index("counts"));
+  TheBag().GetId(101, 1);
+  EXPECT_EQ(At(CellPath(0) + "/#1")->tag, "item");
+  Tap(CellPath(0) + "/#1");
+  const std::string use = "Canvas/bag/useproppanel(Clone)/";
+  EXPECT_EQ(At(use + "#1")->name, "use");
+  EXPECT_EQ(At(use + "#2")->name, "throw");
+  EXPECT_EQ(At(use + "#3")->name, "close");
+  EXPECT_EQ(TextOf(use + "#4"), propinfo::Find(101)->name);
+}
+
 TEST_F(Bag, RestoringClosesTheGapsAndWritesTheBagBack) {
   OpenBag(kGappy);
   EXPECT_EQ(Stack(0), "110x3");
