@@ -102,6 +102,20 @@ TEST_F(Pointer, LayoutFollowsAnchorsPivotAndTheScreenScale) {
   EXPECT_EQ(box.max, glm::vec2(1920, 720));
 }
 
+TEST_F(Pointer, AnElementIsPlacedWithItsPivotOnAScreenPoint) {
+  t.engine->screen() = ScreenSize{2560, 1440};  // screen pixels are half canvas units here
+  for (const char* path : {"over", "item", "over/label"}) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(PlaceAtScreen(*t.engine, *O(path), {640, 360}));
+    UiBox box;
+    ASSERT_TRUE(BoxOf(*t.engine, *O(path), &box));
+    const RectData& r = *O(path)->rect;
+    EXPECT_EQ(box.min + (box.max - box.min) * r.pivot, ToCanvas(t.engine->screen(), {640, 360}));
+  }
+  Object& loose = t.engine->CreateObject("loose");
+  EXPECT_FALSE(PlaceAtScreen(*t.engine, loose, {1, 1}));
+}
+
 TEST_F(Pointer, TheTopmostElementTakesTheClick) {
   Tap(At(150, 150));  // on the label of "over", under the see-through glass
   Tap(At(50, 50));    // only "under" is here
