@@ -1,6 +1,6 @@
 #include "inventory/BagData.h"
 
-#include "persistence/Decimal.h"
+#include "engine/device/ParseNumber.h"
 
 std::string ToBagData(const BagCells& cells) {
   std::string ids, counts;
@@ -36,8 +36,8 @@ BagRead FromBagData(std::string_view text) {
     std::string_view id, num;
     std::optional<int> idValue, numValue;
     if (Next(ids, i, &id) && Next(counts, c, &num)) {
-      idValue = ParseDecimal(id);
-      numValue = ParseDecimal(num);
+      idValue = eng::ParseNumber<int>(id);
+      numValue = eng::ParseNumber<int>(num);
     }
     if (!idValue || !numValue) {
       read.readable = pos;

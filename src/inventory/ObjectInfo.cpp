@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "persistence/Decimal.h"
+#include "engine/device/ParseNumber.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::optional<int> Number(std::string_view field) {
   if (first == std::string_view::npos) return std::nullopt;
   field = field.substr(first, field.find_last_not_of(space) - first + 1);
   if (field.size() > 1 && field[0] == '+' && field[1] != '-') field.remove_prefix(1);
-  return ParseDecimal(field);
+  return eng::ParseNumber<int>(field);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "inventory/bag.h"
-#include "persistence/Decimal.h"
+#include "engine/device/ParseNumber.h"
 #include "survival/Audio.h"
 #include "survival/playgame.h"
 
@@ -23,11 +23,7 @@ eng::Text* TextOf(const eng::ObjectRef& r) {
 // The number a text shows; 0 when it shows none.
 int NumberIn(const eng::ObjectRef& r) {
   eng::Text* t = TextOf(r);
-  return t ? ParseDecimal(t->text).value_or(0) : 0;
-}
-
-void Show(const eng::ObjectRef& r, bool on) {
-  if (eng::Object* o = r.get()) o->SetActive(on);
+  return t ? eng::ParseNumber<int>(t->text).value_or(0) : 0;
 }
 
 }  // namespace
@@ -52,7 +48,7 @@ void shopitem::upclick() { SetQuantity(Quantity() == INT_MAX ? INT_MAX : Quantit
 void shopitem::downclick() { SetQuantity(std::max(Quantity() - 1, 0)); }
 
 void shopitem::Notice(const eng::ObjectRef& notice, const char* hide) {
-  Show(notice, true);
+  eng::Show(notice, true);
   Invoke(hide, 1);
 }
 
@@ -65,7 +61,7 @@ void shopitem::buy() {
     return;
   }
   eng::Object* picture = item.get();
-  const int id = picture ? ParseDecimal(picture->name).value_or(0) : 0;
+  const int id = picture ? eng::ParseNumber<int>(picture->name).value_or(0) : 0;
   bag* b = bag::_instance.get();
   if (!b || !b->CanTake(id)) {
     Notice(fulltxt, "hidefulltxt");
@@ -79,11 +75,11 @@ void shopitem::buy() {
   SetQuantity(1);
 }
 
-void shopitem::hidetishi() { Show(tishi, false); }
+void shopitem::hidetishi() { eng::Show(tishi, false); }
 
-void shopitem::hidesuccesstxt() { Show(successtxt, false); }
+void shopitem::hidesuccesstxt() { eng::Show(successtxt, false); }
 
-void shopitem::hidefulltxt() { Show(fulltxt, false); }
+void shopitem::hidefulltxt() { eng::Show(fulltxt, false); }
 
 CURBSIDE_CLASS(shopitem, c.op("upclick", &shopitem::upclick)
                              .op("downclick", &shopitem::downclick)
