@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -119,6 +120,30 @@ void Object::SetWorldRotation(const glm::quat& q) {
 }
 
 glm::vec3 Object::Forward() const { return WorldRotation() * glm::vec3(0, 0, 1); }
+
+void Object::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+  if (glm::dot(axis, axis) < 1e-12f) return;
+  glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  SetWorldPosition(point + q * (WorldPosition() - point));
+  SetWorldRotation(glm::normalize(q * WorldRotation()));
+}
+
+void Object::LookAlong(const glm::vec3& forward, const glm::vec3& up) {
+  if (glm::dot(forward, forward) < 1e-12f) return;
+  glm::vec3 f = glm::normalize(forward);
+  glm::vec3 right = glm::cross(up, f);
+  if (glm::dot(right, right) < 1e-12f) {
+    glm::quat now = WorldRotation();
+    glm::vec3 from = glm::normalize(now * glm::vec3(0, 0, 1));
+    float cosine = glm::clamp(glm::dot(from, f), -1.0f, 1.0f);
+    glm::vec3 axis = glm::cross(from, f);
+    if (glm::dot(axis, axis) < 1e-12f) axis = now * glm::vec3(0, 1, 0);  // already along, or turned right round
+    SetWorldRotation(glm::normalize(glm::angleAxis(std::acos(cosine), glm::normalize(axis)) * now));
+    return;
+  }
+  right = glm::normalize(right);
+  SetWorldRotation(glm::quat_cast(glm::mat3(right, glm::cross(f, right), f)));
+}
 
 Behaviour* Object::AddBehaviour(const ClassInfo& cls) {
   std::shared_ptr<Behaviour> b = cls.make();
