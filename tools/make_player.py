@@ -82,7 +82,7 @@ player = {
         # Light, so that the jump's push of 50 for one physics step makes a knee-high hop.
         {"class": "Rigidbody", "mass": 0.3, "freezeRotation": True},
     ],
-    "children": [figure, {"prefab": "Arrow", "name": "Arrow", "position": [0, 2.55, 0]}],
+    "children": [figure, {"prefab": "Arrow", "name": "Arrow", "position": [0, 2.6, 0], "scale": [1.6, 1.6, 1.6]}],
 }
 
 # The arrow lies flat in its y-z plane and points along +z; aimed with no up

@@ -58,8 +58,11 @@ void FollowPlayer::RotateView() {
     glm::vec3 position = self.localPosition;
     glm::quat rotation = self.localRotation;
     self.RotateAround(pivot, View().WorldRotation() * glm::vec3(1, 0, 0), -(rotateSpeed * in.GetAxis("Mouse Y")));
+    // Kept between 10 and 80 degrees; a fast move that swings the camera
+    // over the top (upside down, where the pitch reads small again) is undone too.
     float pitch = Pitch(View().WorldRotation());
-    if (pitch < 10 || pitch > 80) {
+    bool upsideDown = (View().WorldRotation() * glm::vec3(0, 1, 0)).y < 0;
+    if (pitch < 10 || pitch > 80 || upsideDown) {
       self.localPosition = position;
       self.localRotation = rotation;
     }
