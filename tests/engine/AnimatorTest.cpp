@@ -152,6 +152,14 @@ TEST_F(Animating, ThePoseFollowsTheStatesMotion) {
   EXPECT_NEAR(a.pose().torso, -90, 1e-3);  // fallen, and staying down
 }
 
+TEST_F(Animating, ParametersAndStatesAreSetByNameToo) {
+  Animator& a = Make("combo");
+  EXPECT_EQ(a.object().Send("SetInteger", {std::string("state"), 7}), 1);
+  EXPECT_EQ(a.GetInteger("state"), 7);
+  a.object().Send("Play", {std::string("Jump")});
+  EXPECT_EQ(a.state(), "Jump");
+}
+
 TEST_F(Animating, APoseRigSwingsTheLimbsAndLiftsTheFigure) {
   Object& body = e().CreateObject("rigged");
   body.SetActive(false);
