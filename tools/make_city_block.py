@@ -47,6 +47,10 @@ for i in range(15):
 for side in (-1, 1):
     mesh(f"pavement{side}", "box", (side * 9, 0.1, 30), (4, 0.2, 120), rgb(0x6d6a70))
     solid(last(), (1, 1, 1))
+    # An unseen ramp up the kerb, so that a body walking on the street climbs
+    # onto the pavement: its top rises 0.2 m over the last 0.6 m of the street.
+    objects.append({"name": f"kerb{side}", "position": [side * 6.93, 0.005, 30], "rotation": [0, 0, side * 18.4],
+                    "components": [{"class": "Collider", "shape": "box", "size": [0.64, 0.2, 120]}]})
 
 facades = [0x8d5b4c, 0x5e6b7d, 0xa38b6d, 0x6f7f6a, 0x7d5a78, 0x9a7b4f, 0x596d80, 0x8a6d5a]
 awnings = [0xc0392b, 0x2e86c1, 0x27ae60, 0xd68910]
@@ -59,6 +63,7 @@ for side in (-1, 1):
         solid(last(), (1, 1, 1))
         if b % 2 == 0:
             mesh(f"awning{side}_{b}", "box", (side * 10.8, 3.2, z), (0.6, 0.2, 6), rgb(awnings[b % 4]))
+            solid(last(), (1, 1, 1))
         for row in range(2):
             for col in range(3):
                 lit = (b + row + col) % 3 != 0

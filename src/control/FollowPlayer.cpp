@@ -24,10 +24,20 @@ float FollowPlayer::Pitch(const glm::quat& rotation) {
   return degrees < 0 ? degrees + 360 : degrees;
 }
 
+namespace {
+
+eng::Object* CameraAtOrBelow(eng::Object& o) {
+  if (o.Get<eng::Camera>()) return &o;
+  for (auto& c : o.children())
+    if (eng::Object* found = CameraAtOrBelow(*c)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
 eng::Object& FollowPlayer::View() const {
-  for (auto& c : object().children())
-    if (c->Get<eng::Camera>()) return *c;
-  return object();
+  eng::Object* camera = CameraAtOrBelow(object());
+  return camera ? *camera : object();
 }
 
 void FollowPlayer::Start() {

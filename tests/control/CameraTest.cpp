@@ -11,7 +11,8 @@ namespace {
 class Camera : public ControlTest {
  protected:
   eng::Object& Rig() { return *At("CameraRig"); }
-  eng::Object& View() { return *At("CameraRig/Main Camera"); }
+  eng::Object& View() { return *At("CameraRig/view/Main Camera"); }
+  shijiao& Turner() { return *At("CameraRig/view")->Get<shijiao>(); }
   FollowPlayer& Follow() { return *Rig().Get<FollowPlayer>(); }
   glm::vec3 ViewOffset() { return View().WorldPosition() - Body().WorldPosition(); }
   // The turn from `a` to `b` about the vertical, -180 to 180 degrees.
@@ -104,17 +105,34 @@ TEST_F(Camera, ADragOnTheEmptyScreenTurnsTheViewAndTheFollowKeepsTheTurn) {
   glm::vec2 empty(640, 420);
   Events(e()).PointerDown(empty);
   t.Frames(1);
-  EXPECT_TRUE(View().Get<shijiao>()->isRotating);
+  EXPECT_TRUE(Turner().isRotating);
   EXPECT_TRUE(t.Logged("按下"));
   Mouse({40, 0});  // "Mouse X" 4: 20 degrees
   Events(e()).PointerUp(e().input().pointer);
   t.Frames(1);
-  EXPECT_FALSE(View().Get<shijiao>()->isRotating);
+  EXPECT_FALSE(Turner().isRotating);
   EXPECT_NEAR(Turn(before, ViewOffset()), 20, 0.1);
-  e().Place(Body(), {-2, 0, 15});
+  e().Place(Body(), {-2, 0, 42});
   t.Frames(3);
   EXPECT_NEAR(Turn(before, ViewOffset()), 20, 0.1);
   EXPECT_NEAR(glm::length(ViewOffset()), glm::length(before), 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Camera, SceneryBetweenTheBodyAndTheCameraDrawsTheCameraIn) {
+  glm::vec3 open = ViewOffset();
+  e().Place(Body(), {10.6f, 0.2f, 9});  // at the shop fronts, the camera over an awning
+  t.Frames(3);
+  glm::vec3 near = ViewOffset();
+  EXPECT_LT(glm::length(near), glm::length(open) - 1);
+  EXPECT_GT(glm::dot(glm::normalize(near), glm::normalize(open)), 0.99f);  // on its line of sight
+  EXPECT_NEAR(glm::length(Rig().WorldPosition() - Body().WorldPosition()), glm::length(open), 1e-3);
+  e().Place(Body(), {0, 0, 20});
+  t.Frames(2);
+  EXPECT_NEAR(glm::length(ViewOffset()), glm::length(open), 1e-3);
 }
 
 }  // namespace
