@@ -121,6 +121,7 @@ void MoveBtn::DragTo(glm::vec2 screen) {
 
 void MoveBtn::EndDrag() {
   keyDrag_ = false;
+  keyTarget_ = glm::vec2(-1e9f);
   object().localPosition = {0, 0, 0};
   SetState("state", 0);
   if (Audio* a = Audio::_instance.get()) {
@@ -153,7 +154,17 @@ void MoveBtn::Keys() {
       if (!keyDrag_) BeginDrag();
       keyDrag_ = true;
       glm::vec2 dir = glm::normalize(steer) * (in.GetKey("shift") ? kKeyRun : kKeyWalk);
-      DragTo(moveBackPos + glm::vec2(dir.x, -dir.y));
+      glm::vec2 target = moveBackPos + glm::vec2(dir.x, -dir.y);
+      // Like a finger held still, steady keys make no drag events: one when
+      // they change, and one more once the knob's new offset is sampled.
+      if (target != keyTarget_) {
+        keyTarget_ = target;
+        keyEvents_ = 2;
+      }
+      if (keyEvents_ > 0) {
+        --keyEvents_;
+        DragTo(target);
+      }
     } else if (keyDrag_) {
       EndDrag();
     }

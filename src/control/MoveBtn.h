@@ -58,4 +58,6 @@ class MoveBtn : public eng::Behaviour {
   glm::vec2 RestPoint() const;
   Playing animStateInfo;
   bool pointerDrag_ = false, keyDrag_ = false;
+  glm::vec2 keyTarget_{-1e9f};  // where the keys last put the pointer
+  int keyEvents_ = 0;           // drag events the keys still owe
 };

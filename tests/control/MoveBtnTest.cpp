@@ -185,7 +185,12 @@ TEST_F(Stick, KeysSteerJumpAndActThroughTheSameOperations) {
   e().input().KeyDown("shift");
   t.Frames(1);
   EXPECT_EQ(Param("state"), 2);
+  // Held keys are a finger held still: the running step is not restarted every frame.
+  auto& source = *At("Audio")->Get<eng::AudioSource>();
+  int plays = source.plays;
   Wait(1);
+  EXPECT_LE(source.plays - plays, 1);
+  EXPECT_EQ(Clip(), "sfx/31");
   EXPECT_GT(Body().WorldPosition().z - start.z, 3);
   e().input().KeyUp("shift");
   e().input().KeyUp("w");
