@@ -250,6 +250,8 @@ void LineParser::Print() {
   else if (what == "field") words(Verb::PrintField, 3, "print field PATH CLASS FIELD");
   else if (what == "log") words(Verb::PrintLog, 0, "print log");
   else if (what == "stats") words(Verb::PrintStats, 0, "print stats");
+  else if (what == "position") words(Verb::PrintPosition, 1, "print position PATH");
+  else if (what == "param") words(Verb::PrintParam, 2, "print param PATH NAME");
   else throw Mistake("unknown command 'print " + what + "'");
 }
 
@@ -306,6 +308,11 @@ void LineParser::Expect() {
     c_.verb = Verb::ExpectField;
     Words(2, 5);
     c_.expected = std::string(line_.substr(t_[5].begin, t_.back().end - t_[5].begin));
+  } else if (what == "param") {
+    Arity(5, 5, "expect param PATH NAME VALUE");
+    c_.verb = Verb::ExpectParam;
+    Words(2, 4);
+    c_.numbers = {double(Whole(4, "VALUE", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))};
   } else {
     throw Mistake("unknown command 'expect " + what + "'");
   }
@@ -315,7 +322,8 @@ void LineParser::Expect() {
 
 bool KnownKey(std::string_view name) {
   static const char* const kNamed[] = {"space", "escape", "return", "tab", "backspace",
-                                       "left",  "right",  "up",     "down"};
+                                       "left",  "right",  "up",     "down",
+                                       "shift", "mouseright", "mousemiddle"};
   if (name.size() == 1) return (name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9');
   for (const char* k : kNamed)
     if (name == k) return true;

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <ostream>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEntry.h"
 #include "engine/ui/Ui.h"
+#include "engine/world/Animator.h"
 
 namespace {
 
@@ -38,6 +40,13 @@ std::optional<std::string> TextOf(const Object& o) {
 }
 
 const char* Bool(bool b) { return b ? "true" : "false"; }
+
+// "param PATH NAME=<int>" of the Animator on `o`; null without one.
+std::optional<std::string> ParamLine(const Object& o, const std::string& path, const std::string& name) {
+  auto* a = o.Get<Animator>();
+  if (!a) return std::nullopt;
+  return "param " + path + " " + name + "=" + std::to_string(a->GetInteger(name));
+}
 
 // The screen point at the centre of an element under a canvas.
 glm::vec2 Centre(Engine& engine, const Object& o, const std::string& path) {
@@ -300,6 +309,24 @@ void ScriptRunner::Execute(const Command& c) {
     case Verb::ExpectField:
       ExpectField(c);
       break;
+    case Verb::PrintPosition: {
+      glm::vec3 p = Need(w[0]).WorldPosition();
+      out_ << fmt::format("position {}={:.3f} {:.3f} {:.3f}", w[0], p.x, p.y, p.z) << std::endl;
+      break;
+    }
+    case Verb::PrintParam: {
+      auto line = ParamLine(Need(w[0]), w[0], w[1]);
+      if (!line) throw Unrunnable("print param: no Animator on " + w[0]);
+      out_ << *line << std::endl;
+      break;
+    }
+    case Verb::ExpectParam: {
+      Object* o = Find(w[0]);
+      auto line = o ? ParamLine(*o, w[0], w[1]) : std::nullopt;
+      std::string expected = "param " + w[0] + " " + w[1] + "=" + std::to_string((long long)c.numbers[0]);
+      Check(c, line == expected, expected, !o ? "missing " + w[0] : line ? *line : "no Animator on " + w[0]);
+      break;
+    }
     case Verb::Screenshot: {
       std::string why;
       Backend* b = runtime_.Renderer(true, &why);

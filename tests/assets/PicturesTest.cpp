@@ -22,7 +22,9 @@ const Assets kAssets(CURBSIDE_ASSETS);
 std::vector<std::string> Required() {
   std::vector<std::string> names = {"on",          "off",         "image/panel", "image/button",
                                     "image/pip",   "image/pip_on", "image/coin", "image/heart",
-                                    "image/food",  "image/water", "image/bag",   "image/trash"};
+                                    "image/food",  "image/water", "image/bag",   "image/trash",
+                                    "image/stick", "image/knob",  "image/jump",  "image/search",
+                                    "image/talk",  "image/punch"};
   for (int id = 101; id <= 124; ++id) names.push_back("image/item" + std::to_string(id));
   return names;
 }

@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include <cmath>
+
 namespace assetgen {
 
 namespace {
@@ -177,6 +179,48 @@ void Pip(Painter& p, bool on) {
   if (on) p.Fill(Circle({0.4f, 0.4f}, 0.1f), Rgb(0xffffff, 0.7f));
 }
 
+// The on-screen controls: stick base and knob, and the action buttons.
+void StickBase(Painter& p) {
+  p.Fill(Circle({0.5f, 0.5f}, 0.48f), Rgb(0x000000, 0.28f));
+  p.Fill(Ring(Circle({0.5f, 0.5f}, 0.45f), 0.03f), Rgb(0xffffff, 0.55f));
+  for (float a : {0.0f, 1.5708f, 3.1416f, 4.7124f}) {
+    vec2 d(std::cos(a), std::sin(a)), side(-d.y, d.x);
+    vec2 tip = vec2(0.5f) + d * 0.4f, back = vec2(0.5f) + d * 0.33f;
+    p.Fill(Poly({tip, back + side * 0.05f, back - side * 0.05f}), Rgb(0xffffff, 0.5f));
+  }
+}
+void StickKnob(Painter& p) {
+  p.Inked(Circle({0.5f, 0.5f}, 0.42f), Rgb(0xe8e4dc, 0.95f));
+  p.Fill(Circle({0.5f, 0.5f}, 0.3f), Rgb(0xc9c2b6));
+  p.Fill(Circle({0.42f, 0.4f}, 0.1f), Rgb(0xffffff, 0.6f));
+}
+void RoundButton(Painter& p, vec4 back) {
+  p.Inked(Circle({0.5f, 0.5f}, 0.44f), back);
+  p.Fill(Circle({0.5f, 0.5f}, 0.38f), back * vec4(1.12f, 1.12f, 1.12f, 1));
+}
+void JumpIcon(Painter& p) {
+  RoundButton(p, Rgb(0x3d7fb8));
+  p.Fill(Union(Poly({{0.5f, 0.2f}, {0.74f, 0.46f}, {0.26f, 0.46f}}), Box({0.5f, 0.6f}, {0.09f, 0.16f})), Rgb(0xffffff));
+  p.Fill(Box({0.5f, 0.82f}, {0.2f, 0.03f}, 0.02f), Rgb(0xffffff));
+}
+void SearchIcon(Painter& p) {
+  RoundButton(p, Rgb(0x4f9a45));
+  p.Fill(Segment({0.55f, 0.55f}, {0.76f, 0.76f}, 0.055f), Rgb(0x5d4037));
+  p.Fill(Ring(Circle({0.42f, 0.42f}, 0.17f), 0.06f), Rgb(0xffffff));
+  p.Fill(Circle({0.42f, 0.42f}, 0.13f), Rgb(0xbfe6ff, 0.7f));
+}
+void TalkIcon(Painter& p) {
+  RoundButton(p, Rgb(0xd08a2c));
+  p.Fill(Union(Ellipse({0.5f, 0.44f}, {0.28f, 0.2f}), Poly({{0.34f, 0.56f}, {0.46f, 0.6f}, {0.3f, 0.76f}})), Rgb(0xffffff));
+  for (float x : {0.4f, 0.5f, 0.6f}) p.Fill(Circle({x, 0.44f}, 0.035f), Rgb(0xd08a2c));
+}
+void PunchIcon(Painter& p) {
+  RoundButton(p, Rgb(0xb8433d));
+  p.Inked(Box({0.5f, 0.46f}, {0.2f, 0.15f}, 0.07f), Rgb(0xf1c9a0), 0.025f);
+  for (float x : {0.38f, 0.46f, 0.54f, 0.62f}) p.Fill(Segment({x, 0.36f}, {x, 0.44f}, 0.012f), Rgb(0xb07a50));
+  p.Inked(Box({0.5f, 0.68f}, {0.12f, 0.08f}, 0.03f), Rgb(0xf1c9a0), 0.025f);
+}
+
 }  // namespace
 
 std::vector<PictureRecipe> Pictures() {
@@ -200,6 +244,12 @@ std::vector<PictureRecipe> Pictures() {
   icon("image/water", Drop);
   icon("image/bag", Bag);
   icon("image/trash", Trash);
+  icon("image/stick", StickBase);
+  icon("image/knob", StickKnob);
+  icon("image/jump", JumpIcon);
+  icon("image/search", SearchIcon);
+  icon("image/talk", TalkIcon);
+  icon("image/punch", PunchIcon);
   std::vector<Draw> items = Items();
   for (size_t i = 0; i < items.size(); ++i) icon("image/item" + std::to_string(101 + i), items[i]);
   return t;
