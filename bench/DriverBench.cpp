@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/Game.h"
+#include "app/Runtime.h"
 #include "app/ScriptRunner.h"
 
 namespace {
@@ -19,7 +19,7 @@ void BM_DriverWaitAnHourInDemo(benchmark::State& state) {
   }
   Options o;
   o.headless = true;
-  o.ads = eng::StandInAds::Mode::Manual;
+  o.ads = host::StandInAds::Mode::Manual;
   o.dataDir = dir;
   o.scene = "Demo";
   o.seed = 1;
@@ -28,7 +28,7 @@ void BM_DriverWaitAnHourInDemo(benchmark::State& state) {
   auto script = ParseScript("wait 3600\n", &error);
   for (auto _ : state) {
     state.PauseTiming();
-    auto game = Game::Create(o, CURBSIDE_ASSETS, &error);
+    auto game = Runtime::Create(o, CURBSIDE_ASSETS, &error);
     if (!game || !game->LoadScene("Demo", &error)) {
       state.SkipWithError(error.c_str());
       break;

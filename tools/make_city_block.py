@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Writes assets/prefabs/CityBlock.json: the downtown street at dusk that the
 city scene and the front-end demo stand in: the road, pavements, shop fronts
-with lit windows, street lights, bins, parked cars and a bus stop, with the
-low dusk sun. Blocky, flat-shaded meshes only; the scenes bring their own
-camera. Run it again after changing it."""
+with lit windows, street lights, bins, parked cars, a bus stop, the grocery
+clerk at his stall and the waste buyer at his cart, with the low dusk sun.
+Blocky, flat-shaded meshes only; the scenes bring their own camera. The
+ground, buildings, cars and street furniture are solid (they also shape the
+navigation mesh); the bins, tagged by their bin key, and the two traders,
+tagged by their kind, carry trigger volumes. Run it again after changing it."""
 import json
 import os
 
@@ -16,6 +19,16 @@ def mesh(name, kind, pos, scale, color, rot=(0, 0, 0), into=None):
                     "components": [{"class": "MeshRenderer", "mesh": kind, "color": list(color)}]})
 
 
+def solid(obj, size, center=(0, 0, 0), shape="box"):
+    """Gives an object a static collider (sizes in its own, unscaled units)."""
+    obj["components"].append({"class": "Collider", "shape": shape, "size": list(size), "center": list(center)})
+    return obj
+
+
+def last():
+    return objects[-1]
+
+
 def rgb(h, a=1.0):
     return [round(((h >> 16) & 255) / 255, 3), round(((h >> 8) & 255) / 255, 3), round((h & 255) / 255, 3), a]
 
@@ -24,10 +37,20 @@ objects.append({"name": "Sun", "rotation": [35, -40, 0],
                 "components": [{"class": "Light", "color": rgb(0xffd9b0), "ambient": rgb(0x4a4866)}]})
 
 mesh("street", "plane", (0, 0, 30), (14, 1, 120), rgb(0x2b2d33))
+objects.append({"name": "ground", "position": [0, -0.5, 30], "components": [
+    {"class": "Collider", "shape": "box", "size": [40, 1, 124]}]})
+for end, z in (("north", 88), ("south", -28)):
+    objects.append({"name": f"streetend_{end}", "position": [0, 2, z], "components": [
+        {"class": "Collider", "shape": "box", "size": [30, 4, 1]}]})
 for i in range(15):
     mesh(f"line{i}", "box", (0, 0.01, i * 5 - 6), (0.18, 0.02, 2), rgb(0xe8d27a))
 for side in (-1, 1):
     mesh(f"pavement{side}", "box", (side * 9, 0.1, 30), (4, 0.2, 120), rgb(0x6d6a70))
+    solid(last(), (1, 1, 1))
+    # An unseen ramp up the kerb, so that a body walking on the street climbs
+    # onto the pavement: its top rises 0.2 m over the last 0.6 m of the street.
+    objects.append({"name": f"kerb{side}", "position": [side * 6.93, 0.005, 30], "rotation": [0, 0, side * 18.4],
+                    "components": [{"class": "Collider", "shape": "box", "size": [0.64, 0.2, 120]}]})
 
 facades = [0x8d5b4c, 0x5e6b7d, 0xa38b6d, 0x6f7f6a, 0x7d5a78, 0x9a7b4f, 0x596d80, 0x8a6d5a]
 awnings = [0xc0392b, 0x2e86c1, 0x27ae60, 0xd68910]
@@ -37,8 +60,10 @@ for side in (-1, 1):
         z = b * 9
         x = side * 15
         mesh(f"building{side}_{b}", "box", (x, h / 2, z), (8, h, 8.6), rgb(facades[(b + (side > 0)) % 8]))
+        solid(last(), (1, 1, 1))
         if b % 2 == 0:
             mesh(f"awning{side}_{b}", "box", (side * 10.8, 3.2, z), (0.6, 0.2, 6), rgb(awnings[b % 4]))
+            solid(last(), (1, 1, 1))
         for row in range(2):
             for col in range(3):
                 lit = (b + row + col) % 3 != 0
@@ -49,21 +74,72 @@ for side in (-1, 1):
     for i in range(6):
         z = i * 12 + 4
         mesh(f"lamppost{side}_{i}", "cylinder", (side * 7.6, 2.5, z), (0.18, 5, 0.18), rgb(0x3a3d42))
+        solid(last(), (1, 1, 1))
         mesh(f"lamp{side}_{i}", "sphere", (side * 7.6, 5.2, z), (0.6, 0.6, 0.6), rgb(0xfff1b8))
 
-for i in range(6):
-    side = -1 if i % 2 else 1
-    mesh(f"bin{i}", "cylinder", (side * 8.2, 0.65, i * 10 + 3), (0.8, 0.9, 0.8), rgb(0x2e7d32))
+
+
+def bin_object(name, tag, pos, parts, size):
+    """A bin: its parts, a solid body of `size` and a trigger volume reaching
+    about a metre around it, on the object that carries the bin key as tag."""
+    children = []
+    for part_name, kind, ppos, pscale, color in parts:
+        mesh(part_name, kind, ppos, pscale, color, into=children)
+    objects.append({"name": name, "tag": tag, "position": list(pos), "children": children, "components": [
+        {"class": "Collider", "shape": "box", "size": list(size), "center": [0, size[1] / 2, 0]},
+        {"class": "Collider", "shape": "box", "size": [size[0] + 2, 2, size[2] + 2], "center": [0, 1, 0],
+         "isTrigger": True}]})
+
+
+# Trash cans: the six of the search panel and a seventh the refill keeps.
+cans = [(1, 3), (-1, 13), (1, 23), (-1, 33), (1, 43), (-1, 53), (1, 63)]
+for i, (side, z) in enumerate(cans):
+    bin_object(f"bin{i}", f"lajitong{i + 1}", (side * 8.2, 0.2, z), [
+        ("body", "cylinder", (0, 0.45, 0), (0.8, 0.9, 0.8), rgb(0x2e7d32)),
+        ("lid", "cylinder", (0, 0.93, 0), (0.88, 0.08, 0.88), rgb(0x1b5e20))], (0.8, 0.95, 0.8))
 for i in range(4):
     side = 1 if i % 2 else -1
-    mesh(f"trashbox{i}", "box", (side * 9.8, 0.6, i * 14 + 8), (1.4, 0.8, 1), rgb(0x8d6e63))
+    bin_object(f"trashbox{i}", f"lajixiang{i + 1}", (side * 9.8, 0.2, i * 14 + 8), [
+        ("body", "box", (0, 0.4, 0), (1.4, 0.8, 1), rgb(0x8d6e63)),
+        ("lid", "box", (0, 0.83, 0), (1.5, 0.06, 1.1), rgb(0x5d4037))], (1.4, 0.9, 1))
+
+
+def person(name, tag, pos, facing, coat, trousers, hat, extra):
+    """A standing blocky trader with his stall props and a trigger volume."""
+    children = []
+    for p in [
+            ("legL", "box", (-0.12, 0.45, 0), (0.2, 0.9, 0.24), trousers),
+            ("legR", "box", (0.12, 0.45, 0), (0.2, 0.9, 0.24), trousers),
+            ("coat", "box", (0, 1.22, 0), (0.56, 0.7, 0.32), coat),
+            ("armL", "box", (-0.37, 1.2, 0), (0.16, 0.6, 0.2), coat),
+            ("armR", "box", (0.37, 1.2, 0), (0.16, 0.6, 0.2), coat),
+            ("head", "box", (0, 1.76, 0), (0.34, 0.36, 0.32), rgb(0xd9a77c)),
+            ("hat", "box", (0, 1.98, 0), (0.38, 0.1, 0.36), hat)] + extra:
+        mesh(*p, into=children)
+    objects.append({"name": name, "tag": tag, "position": list(pos), "rotation": [0, facing, 0],
+                    "children": children, "components": [
+                        {"class": "Collider", "shape": "capsule", "radius": 0.35, "height": 1.9, "center": [0, 0.95, 0]},
+                        {"class": "Collider", "shape": "box", "size": [3.6, 2, 3.6], "center": [0, 1, 0],
+                         "isTrigger": True}]})
+
+
+person("shopkeeper", "shopman", (9.6, 0.2, 18), -90, rgb(0xeeeeee), rgb(0x37474f), rgb(0x2e86c1), [
+    ("apron", "box", (0, 1.05, 0.17), (0.46, 0.7, 0.02), rgb(0x2e86c1)),
+    ("stall", "box", (0, 0.5, 1.0), (1.8, 1.0, 0.7), rgb(0x8d6e4a)),
+    ("fruit", "box", (0, 1.05, 1.0), (1.6, 0.12, 0.55), rgb(0xe67e22))])
+person("wastebuyer", "wasteman", (-9.4, 0.2, 58), 90, rgb(0x5d6d3a), rgb(0x3e2f23), rgb(0x4e4e4e), [
+    ("cart", "box", (0, 0.6, 1.1), (1.2, 0.7, 1.4), rgb(0x607d8b)),
+    ("wheel", "cylinder", (0.65, 0.3, 1.1), (0.5, 0.1, 0.5), rgb(0x212121), (0, 0, 90)),
+    ("junk", "box", (0, 1.05, 1.1), (1.0, 0.3, 1.1), rgb(0xa1887f))])
 
 for c, (x, z, color) in enumerate([(-3, 14, 0xd32f2f), (3.2, 30, 0xfbc02d)]):
     mesh(f"car{c}", "box", (x, 0.7, z), (2, 0.8, 4.2), rgb(color))
+    solid(last(), (1, 1.9, 1), (0, 0.45, 0))
     mesh(f"cabin{c}", "box", (x, 1.4, z - 0.3), (1.8, 0.6, 2.2), rgb(0x90a4ae))
     for w, (dx, dz) in enumerate([(-1, -1.3), (1, -1.3), (-1, 1.4), (1, 1.4)]):
         mesh(f"wheel{c}_{w}", "cylinder", (x + dx, 0.35, z + dz), (0.7, 0.3, 0.7), rgb(0x212121), rot=(0, 0, 90))
 mesh("busstop_glass", "box", (-8.4, 1.3, 46), (0.1, 2.2, 3.5), rgb(0x9fd3ff, 0.35))
+solid(last(), (1, 1, 1))
 mesh("busstop_roof", "box", (-8.8, 2.5, 46), (1.4, 0.12, 3.8), rgb(0x37474f))
 
 
@@ -73,4 +149,4 @@ if __name__ == "__main__":
     with open(os.path.join(root, "assets/prefabs/CityBlock.json"), "w", encoding="utf-8") as f:
         json.dump({"name": "CityBlock", "children": objects}, f, ensure_ascii=False, indent=1)
         f.write("\n")
-    print(f"meshes={len(objects) - 1}")
+    print(f"objects={len(objects)}")

@@ -2,11 +2,10 @@
 
 #include "ads/AllDay.h"
 #include "ads/AndroidActivity.h"
+#include "ads/RewardOutcome.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
-#include "persistence/Decimal.h"
-#include "persistence/Main.h"
-#include "survival/playgame.h"
+#include "engine/device/ParseNumber.h"
 
 void AdBridge::Interstitial(const std::string& placement) {
   if (AdBridge* b = _Instance.get()) b->ShowAd(placement);
@@ -45,57 +44,57 @@ void AdBridge::AndroidSingle() {
   if (live && !live->s_jo) live->s_jo = ObtainActivity(engine());
 }
 
-void AdBridge::Call(std::string_view method, const std::vector<std::string>& args) {
+void AdBridge::CallActivityStatic(std::string_view method, const std::vector<std::string>& args) {
   CallActivity(s_jo, method, args);
 }
 
 void AdBridge::ShowAd(std::string placement) {
   engine().log().Info("调用安坐原生==========" + placement);
-  Call("showAdInGame", {placement});
+  CallActivityStatic("showAdInGame", {placement});
 }
 
 void AdBridge::ShowAdXX() {
   engine().log().Info("开始调用安卓");
-  Call("showVideoInGame");
+  CallActivityStatic("showVideoInGame");
   engine().log().Info("显示广告1");
 }
 
 void AdBridge::ShowAdZS() {
   engine().log().Info("开始调用安卓");
-  Call("exitGame", {"2"});
+  CallActivityStatic("exitGame", {"2"});
   engine().log().Info("显示广告2");
 }
 
 void AdBridge::ShowAdBN() {
   engine().log().Info("开始调用安卓");
-  Call("showBannerInGame");
+  CallActivityStatic("showBannerInGame");
   engine().log().Info("显示广告3");
 }
 
 void AdBridge::hideAdBN() {
   engine().log().Info("开始调用安卓");
-  Call("hideBannerInGame");
+  CallActivityStatic("hideBannerInGame");
   engine().log().Info("显示广告4");
 }
 
 void AdBridge::showAdicon() {
   engine().log().Info("显示原生icon");
-  Call("showAdiconInGame");
+  CallActivityStatic("showAdiconInGame");
 }
 
 void AdBridge::hideAdicon() {
   engine().log().Info("隐藏原生icon");
-  Call("hideAdiconInGame");
+  CallActivityStatic("hideAdiconInGame");
 }
 
 void AdBridge::RequestStar() {
-  Call("JavaStar");
+  CallActivityStatic("JavaStar");
   engine().log().Info("JavaStar");
 }
 
 void AdBridge::QuitGame() {
   engine().log().Info("开始调用安卓");
-  Call("QuitGame");
+  CallActivityStatic("QuitGame");
   engine().log().Info("退出游戏");
 }
 
@@ -104,29 +103,26 @@ bool AdBridge::isNewDay() { return IsNewDay(engine()); }
 bool AdBridge::Probability(int id) { return engine().random().Range(1, 100) < id; }
 
 void AdBridge::viewsuccess() {
-  eng::PrefStore& prefs = engine().prefs();
-  switch (viewstate) {
-    case 1:  // 200 money
-      if (playgame* stats = playgame::_instance.get()) stats->addmoney(200);
-      break;
-    case 5:  // revive from the game-over scene
-      prefs.SetInt("hp", 30);
-      prefs.SetInt("hungry", 30);
-      prefs.SetInt("water", 30);
-      engine().LoadScene("game");
-      break;
-    case 6:  // revive from the save-slot menu
-      if (eng::Object* canvas = engine().Find("Canvas"))
-        if (auto* menu = canvas->Get<Main>()) menu->fuhuosuccess();
-      break;
-    default:  // no reward, or one whose panel does not exist yet
-      break;
+  const RewardOutcome* row = FindRewardOutcome(viewstate);
+  if (!row) return;  // no reward
+  if (row->target == RewardOutcome::Target::Bridge) {
+    ReviveInCity();
+    return;
   }
+  if (eng::Behaviour* payer = FindPayer(engine(), *row, viewnode.get())) payer->Call(row->op, row->args);
+}
+
+void AdBridge::ReviveInCity() {
+  eng::PrefStore& prefs = engine().prefs();
+  prefs.SetInt("hp", 30);
+  prefs.SetInt("hungry", 30);
+  prefs.SetInt("water", 30);
+  engine().LoadScene("game");
 }
 
 void AdBridge::SwitchPay(std::string text) {
   engine().log().Info("SwitchPay " + text);
-  if (auto value = ParseDecimal(text)) Switch = *value;
+  if (auto value = eng::ParseNumber<int>(text)) Switch = *value;
 }
 
 CURBSIDE_CLASS(AdBridge, c.op("ShowAd", &AdBridge::ShowAd)

@@ -43,13 +43,18 @@ class AdBridge : public eng::Behaviour {
   // True with chance (id - 1) in 100.
   bool Probability(int id);
 
-  // The rewarded video was watched to the end: pays the outcome in viewstate.
+  // The rewarded video was watched to the end: pays the outcome in viewstate
+  // through the operation its row names (RewardOutcome.h).
   void viewsuccess();
   void SwitchPay(std::string text);
 
  private:
   // Obtains the activity handle for the live bridge unless it has one.
   void AndroidSingle();
-  void Call(std::string_view method, const std::vector<std::string>& args = {});
+  // Calls a static method of the Android activity; skipped without a handle.
+  void CallActivityStatic(std::string_view method, const std::vector<std::string>& args = {});
+  // Outcome 5, the revive from the game-over scene: 30 health, satiety and
+  // thirst, then the city.
+  void ReviveInCity();
   eng::AndroidHost* s_jo = nullptr;  // the activity handle; null when it could not be obtained
 };

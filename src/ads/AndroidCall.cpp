@@ -5,7 +5,7 @@
 #include "engine/device/AndroidHost.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
-#include "persistence/Decimal.h"
+#include "engine/device/ParseNumber.h"
 
 void AndroidCall::Awake() {
   // A copy already removed by the keep-alive list must not take over, but it
@@ -60,7 +60,7 @@ void AndroidCall::RangeAd() {
 
 void AndroidCall::SwitchPay(std::string text) {
   engine().log().Info("AndroidCall SwitchPay " + text);
-  if (auto value = ParseDecimal(text)) KeyAd = *value;
+  if (auto value = eng::ParseNumber<int>(text)) KeyAd = *value;
 }
 
 CURBSIDE_CLASS(AndroidCall, c.op("isNewDay", &AndroidCall::isNewDay)

@@ -1,22 +1,19 @@
 #include "app/Options.h"
 
-#include <charconv>
+#include "engine/device/ParseNumber.h"
 
 namespace {
 
-using Mode = eng::StandInAds::Mode;
-
-template <class T>
-bool Whole(std::string_view text, T* out) {
-  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
-  return !text.empty() && ec == std::errc() && p == text.data() + text.size();
-}
+using Mode = host::StandInAds::Mode;
 
 bool Size(std::string_view text, int* w, int* h) {
   size_t x = text.find('x');
   if (x == std::string_view::npos) return false;
-  return Whole(text.substr(0, x), w) && Whole(text.substr(x + 1), h) && *w >= 1 && *h >= 1 && *w <= 16384 &&
-         *h <= 16384;
+  auto pw = eng::ParseNumber<int>(text.substr(0, x)), ph = eng::ParseNumber<int>(text.substr(x + 1));
+  if (!pw || !ph) return false;
+  *w = *pw;
+  *h = *ph;
+  return *w >= 1 && *h >= 1 && *w <= 16384 && *h <= 16384;
 }
 
 }  // namespace
@@ -32,6 +29,7 @@ const char* const kUsage =
     "  --date YYYY-MM-DD     the device's local date (default: the real date)\n"
     "  --ads MODE            stand-in ads: manual, demo or instant (default manual headless, demo windowed)\n"
     "  --size WxH            screen size in pixels (default 1280x720)\n"
+    "  --fps N               at most N frames a second in the window, 1 to 1000 (default 60)\n"
     "  --help                this text\n";
 
 std::string DefaultDataDir(const char* xdgDataHome, const char* home) {
@@ -54,7 +52,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
     }
     bool flag = name == "--headless" || name == "--help";
     bool valued = name == "--script" || name == "--data-dir" || name == "--scene" || name == "--seed" ||
-                  name == "--date" || name == "--ads" || name == "--size";
+                  name == "--date" || name == "--ads" || name == "--size" ||
+                  name == "--fps";
     if (!flag && !valued) {
       *error = name.starts_with("-") ? "unknown option " + std::string(name)
                                      : "unexpected argument '" + std::string(name) + "'";
@@ -92,9 +91,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
     } else if (name == "--scene") {
       o.scene = std::string(value);
     } else if (name == "--seed") {
-      std::uint64_t seed = 0;
-      if (!Whole(value, &seed)) return bad("expected a whole number 0 or more");
-      o.seed = seed;
+      auto seed = eng::ParseNumber<std::uint64_t>(value);
+      if (!seed) return bad("expected a whole number 0 or more");
+      o.seed = *seed;
     } else if (name == "--date") {
       o.date = eng::LocalDate::Parse(value);
       if (!o.date) return bad("expected a real date YYYY-MM-DD");
@@ -103,6 +102,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
       else if (value == "demo") ads = Mode::Demo;
       else if (value == "instant") ads = Mode::Instant;
       else return bad("expected manual, demo or instant");
+    } else if (name == "--fps") {
+      auto fps = eng::ParseNumber<int>(value);
+      if (!fps || *fps < 1 || *fps > 1000) return bad("expected a whole number from 1 to 1000");
+      o.fps = *fps;
     } else if (!Size(value, &o.width, &o.height)) {
       return bad("expected WIDTHxHEIGHT, e.g. 1280x720");
     }

@@ -17,8 +17,9 @@ struct Options {
   std::string scene = "Main";
   std::optional<std::uint64_t> seed;
   std::optional<eng::LocalDate> date;
-  eng::StandInAds::Mode ads = eng::StandInAds::Mode::Demo;
+  host::StandInAds::Mode ads = host::StandInAds::Mode::Demo;
   int width = 1280, height = 720;
+  int fps = 60;  // the window's frame-rate cap
 };
 
 // Where the data folder goes when --data-dir is not given:

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/Game.h"
+#include "app/Runtime.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -60,7 +60,7 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
       return 2;
     }
   }
-  auto game = Game::Create(*options, AssetsRoot(), &error);
+  auto game = Runtime::Create(*options, AssetsRoot(), &error);
   if (!game) {
     err << "curbside: " << error << std::endl;
     return 2;

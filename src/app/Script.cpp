@@ -1,11 +1,11 @@
 #include "app/Script.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include "app/Quoted.h"
+#include "engine/device/ParseNumber.h"
 
 namespace {
 
@@ -87,10 +87,9 @@ class LineParser {
 
 double LineParser::Number(size_t i, const char* what) const {
   const std::string& s = at(i);
-  double v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
-    throw Mistake(std::string(what) + " must be a number, got '" + s + "'");
+  auto parsed = eng::ParseNumber<double>(s);
+  if (!parsed || !std::isfinite(*parsed)) throw Mistake(std::string(what) + " must be a number, got '" + s + "'");
+  double v = *parsed;
   // Every number ends up a float (positions, times); beyond its range it would be infinite.
   if (std::fabs(v) > std::numeric_limits<float>::max())
     throw Mistake(std::string(what) + " is out of range, got '" + s + "'");
@@ -99,9 +98,9 @@ double LineParser::Number(size_t i, const char* what) const {
 
 long long LineParser::Whole(size_t i, const char* what, long long min, long long max) const {
   const std::string& s = at(i);
-  long long v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || v < min || v > max)
+  auto parsed = eng::ParseNumber<long long>(s);
+  long long v = parsed.value_or(0);
+  if (!parsed || v < min || v > max)
     throw Mistake(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
                   std::to_string(max) + ", got '" + s + "'");
   return v;
@@ -231,7 +230,7 @@ void LineParser::Pref() {
 }
 
 void LineParser::Print() {
-  if (count() < 2) Usage("print pref|prefs|text|active|tree|scene|timescale|field|log|stats|health ...");
+  if (count() < 2) Usage("print pref|prefs|text|active|tree|scene|timescale|field|log|stats|position|param|health ...");
   const std::string& what = at(1);
   auto words = [&](Verb verb, size_t n, const char* usage) {
     Arity(2 + n, 2 + n, usage);
@@ -251,6 +250,8 @@ void LineParser::Print() {
   else if (what == "field") words(Verb::PrintField, 3, "print field PATH CLASS FIELD");
   else if (what == "log") words(Verb::PrintLog, 0, "print log");
   else if (what == "stats") words(Verb::PrintStats, 0, "print stats");
+  else if (what == "position") words(Verb::PrintPosition, 1, "print position PATH");
+  else if (what == "param") words(Verb::PrintParam, 2, "print param PATH NAME");
   else if (what == "health") words(Verb::PrintHealth, 1, "print health PATH");
   else throw Mistake("unknown command 'print " + what + "'");
 }
@@ -308,6 +309,11 @@ void LineParser::Expect() {
     c_.verb = Verb::ExpectField;
     Words(2, 5);
     c_.expected = std::string(line_.substr(t_[5].begin, t_.back().end - t_[5].begin));
+  } else if (what == "param") {
+    Arity(5, 5, "expect param PATH NAME VALUE");
+    c_.verb = Verb::ExpectParam;
+    Words(2, 4);
+    c_.numbers = {double(Whole(4, "VALUE", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))};
   } else {
     throw Mistake("unknown command 'expect " + what + "'");
   }
@@ -317,14 +323,14 @@ void LineParser::Expect() {
 
 bool KnownKey(std::string_view name) {
   static const char* const kNamed[] = {"space", "escape", "return", "tab", "backspace",
-                                       "left",  "right",  "up",     "down"};
+                                       "left",  "right",  "up",     "down",
+                                       "shift", "mouseright", "mousemiddle"};
   if (name.size() == 1) return (name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9');
   for (const char* k : kNamed)
     if (name == k) return true;
   if (name.size() >= 2 && name[0] == 'f') {
-    int n = 0;
-    auto [p, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
-    return ec == std::errc() && p == name.data() + name.size() && n >= 1 && n <= 12 && name[1] != '0';
+    auto n = eng::ParseNumber<int>(name.substr(1));
+    return n && *n >= 1 && *n <= 12 && name[1] != '0';
   }
   return false;
 }

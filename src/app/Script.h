@@ -13,9 +13,9 @@ enum class Verb {
   Load, Step, Wait, Dt, Tap, Press, Move, Release, Drag, KeyDown, KeyUp, KeyPress, Type, Touch, Untouch,
   Place, Health, Send, AdFinish, AdClose, Date, PrefSet, PrefDel,
   PrintPref, PrintPrefs, PrintText, PrintActive, PrintTree, PrintScene, PrintTimescale, PrintField, PrintLog,
-  PrintStats, PrintHealth,
+  PrintStats, PrintPosition, PrintParam, PrintHealth,
   ExpectPref, ExpectText, ExpectActive, ExpectExists, ExpectMissing, ExpectChildren, ExpectScene,
-  ExpectTimescale, ExpectLog, ExpectField,
+  ExpectTimescale, ExpectLog, ExpectField, ExpectParam,
   Screenshot, Quit,
 };
 

@@ -1,21 +1,23 @@
 #include "app/ScriptRunner.h"
 
-#include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 #include <ostream>
 #include <stdexcept>
 
 #include "app/FieldText.h"
-#include "app/Game.h"
+#include "app/Runtime.h"
 #include "app/PathResolver.h"
 #include "app/Quoted.h"
 #include "engine/core/Behaviour.h"
+#include "engine/device/ParseNumber.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/thirdperson/Fighter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEntry.h"
 #include "engine/ui/Ui.h"
+#include "engine/world/Animator.h"
 
 namespace {
 
@@ -40,6 +42,13 @@ std::optional<std::string> TextOf(const Object& o) {
 
 const char* Bool(bool b) { return b ? "true" : "false"; }
 
+// "param PATH NAME=<int>" of the Animator on `o`; null without one.
+std::optional<std::string> ParamLine(const Object& o, const std::string& path, const std::string& name) {
+  auto* a = o.Get<Animator>();
+  if (!a) return std::nullopt;
+  return "param " + path + " " + name + "=" + std::to_string(a->GetInteger(name));
+}
+
 // The screen point at the centre of an element under a canvas.
 glm::vec2 Centre(Engine& engine, const Object& o, const std::string& path) {
   UiBox box;
@@ -53,16 +62,10 @@ std::string FrontEndTrouble(const std::string& command, const std::string& why) 
   return command + ": " + (why.ends_with("not available in this build") ? "not available in this build" : why);
 }
 
-template <class T>
-bool Parse(const std::string& s, T* v) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *v);
-  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
-}
-
 }  // namespace
 
-ScriptRunner::ScriptRunner(Game& game, std::ostream& out, std::ostream& err, std::function<bool()> stop)
-    : game_(game), out_(out), err_(err), stop_(std::move(stop)) {}
+ScriptRunner::ScriptRunner(Runtime& runtime, std::ostream& out, std::ostream& err, std::function<bool()> stop)
+    : runtime_(runtime), out_(out), err_(err), stop_(std::move(stop)) {}
 
 int ScriptRunner::Run(const std::vector<Command>& commands) {
   int status = 0;
@@ -91,11 +94,11 @@ long long ScriptRunner::WaitFrames(double seconds) const {
 }
 
 bool ScriptRunner::Frames(long long n) {
-  for (long long i = 0; i < n && !ended_; ++i) ended_ = !game_.Step(dt_) || (stop_ && stop_());
+  for (long long i = 0; i < n && !ended_; ++i) ended_ = !runtime_.Step(dt_) || (stop_ && stop_());
   return !ended_;
 }
 
-Object* ScriptRunner::Find(const std::string& path) const { return ResolvePath(game_.engine(), path); }
+Object* ScriptRunner::Find(const std::string& path) const { return ResolvePath(runtime_.engine(), path); }
 
 Object& ScriptRunner::Need(const std::string& path) const {
   Object* o = Find(path);
@@ -119,13 +122,13 @@ void ScriptRunner::Check(const Command& c, bool held, const std::string& expecte
 }
 
 void ScriptRunner::Execute(const Command& c) {
-  Engine& engine = game_.engine();
+  Engine& engine = runtime_.engine();
   const auto& w = c.words;
   auto point = [&] { return glm::vec2(float(c.numbers[0]), float(c.numbers[1])); };
   switch (c.verb) {
     case Verb::Load: {
       std::string why;
-      if (!game_.LoadScene(w[0], &why)) throw Unrunnable("load: " + why);
+      if (!runtime_.LoadScene(w[0], &why)) throw Unrunnable("load: " + why);
       Frames(1);
       break;
     }
@@ -201,14 +204,14 @@ void ScriptRunner::Execute(const Command& c) {
       Send(c);
       break;
     case Verb::AdFinish:
-      if (!game_.ads().Finish(engine)) throw Unrunnable("ad finish: no rewarded video is showing");
+      if (!runtime_.ads().Finish(engine)) throw Unrunnable("ad finish: no rewarded video is showing");
       break;
     case Verb::AdClose:
-      if (!game_.ads().Close()) throw Unrunnable("ad close: no rewarded video is showing");
+      if (!runtime_.ads().Close()) throw Unrunnable("ad close: no rewarded video is showing");
       break;
     case Verb::Date:
-      if (!game_.fixedDate()) throw Unrunnable("date: this run follows the real date");
-      game_.fixedDate()->Set(c.date);
+      if (!runtime_.fixedDate()) throw Unrunnable("date: this run follows the real date");
+      runtime_.fixedDate()->Set(c.date);
       break;
     case Verb::PrefSet:
       if (auto* i = std::get_if<int>(&*c.pref)) engine.prefs().SetInt(w[0], *i);
@@ -260,7 +263,7 @@ void ScriptRunner::Execute(const Command& c) {
       break;
     case Verb::PrintStats: {
       std::string why;
-      Backend* b = game_.Renderer(false, &why);
+      Backend* b = runtime_.Renderer(false, &why);
       if (!b) throw Unrunnable(FrontEndTrouble("print stats", why));
       out_ << "stats " << b->Stats() << std::endl;
       break;
@@ -319,9 +322,27 @@ void ScriptRunner::Execute(const Command& c) {
     case Verb::ExpectField:
       ExpectField(c);
       break;
+    case Verb::PrintPosition: {
+      glm::vec3 p = Need(w[0]).WorldPosition();
+      out_ << fmt::format("position {}={:.3f} {:.3f} {:.3f}", w[0], p.x, p.y, p.z) << std::endl;
+      break;
+    }
+    case Verb::PrintParam: {
+      auto line = ParamLine(Need(w[0]), w[0], w[1]);
+      if (!line) throw Unrunnable("print param: no Animator on " + w[0]);
+      out_ << *line << std::endl;
+      break;
+    }
+    case Verb::ExpectParam: {
+      Object* o = Find(w[0]);
+      auto line = o ? ParamLine(*o, w[0], w[1]) : std::nullopt;
+      std::string expected = "param " + w[0] + " " + w[1] + "=" + std::to_string((long long)c.numbers[0]);
+      Check(c, line == expected, expected, !o ? "missing " + w[0] : line ? *line : "no Animator on " + w[0]);
+      break;
+    }
     case Verb::Screenshot: {
       std::string why;
-      Backend* b = game_.Renderer(true, &why);
+      Backend* b = runtime_.Renderer(true, &why);
       if (!b) throw Unrunnable(FrontEndTrouble("screenshot", why));
       if (!b->Screenshot(engine, w[0], &why))
         throw Unrunnable(why.starts_with("screenshot: ") ? why : "screenshot: " + why);
@@ -333,7 +354,7 @@ void ScriptRunner::Execute(const Command& c) {
 }
 
 void ScriptRunner::Drag(const Command& c) {
-  Engine& engine = game_.engine();
+  Engine& engine = runtime_.engine();
   glm::vec2 from = Centre(engine, Need(c.words[0]), c.words[0]);
   glm::vec2 to(float(c.numbers[0]), float(c.numbers[1]));
   long long frames = (long long)c.numbers[2];
@@ -372,15 +393,15 @@ void ScriptRunner::Send(const Command& c) {
       };
       switch (operation->params[i]) {
         case ArgKind::Int: {
-          int v = 0;
-          if (!Parse(s, &v)) throw bad();
-          args.emplace_back(v);
+          auto v = eng::ParseNumber<int>(s);
+          if (!v) throw bad();
+          args.emplace_back(*v);
           break;
         }
         case ArgKind::Float: {
-          float v = 0;
-          if (!Parse(s, &v) || !std::isfinite(v)) throw bad();  // no nan or inf into the game
-          args.emplace_back(v);
+          auto v = eng::ParseNumber<float>(s);
+          if (!v || !std::isfinite(*v)) throw bad();  // no nan or inf into the game
+          args.emplace_back(*v);
           break;
         }
         case ArgKind::Text:

@@ -7,7 +7,7 @@
 
 #include "app/Script.h"
 
-class Game;
+class Runtime;
 namespace eng {
 class Fighter;
 class Object;
@@ -19,7 +19,7 @@ class Object;
 class ScriptRunner {
  public:
   // `stop` (Ctrl-C) ends the run between frames.
-  ScriptRunner(Game& game, std::ostream& out, std::ostream& err, std::function<bool()> stop = {});
+  ScriptRunner(Runtime& runtime, std::ostream& out, std::ostream& err, std::function<bool()> stop = {});
   // 0: every expect held; 1: some expect failed; 2: a command could not run.
   int Run(const std::vector<Command>& commands);
 
@@ -40,7 +40,7 @@ class ScriptRunner {
   void ExpectField(const Command& c);
   std::string FieldOf(const Command& c, eng::Object& o, bool* hasBehaviour);
 
-  Game& game_;
+  Runtime& runtime_;
   std::ostream& out_;
   std::ostream& err_;
   std::function<bool()> stop_;

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/Log.h"
 
-namespace eng {
+namespace host {
 
 StandInAds::Settings StandInAds::DefaultSettings(Mode mode) {
   Settings s;
@@ -14,7 +14,7 @@ StandInAds::Settings StandInAds::DefaultSettings(Mode mode) {
   return s;
 }
 
-StandInAds::StandInAds(Log& log, Settings settings) : log_(log), settings_(std::move(settings)) {}
+StandInAds::StandInAds(eng::Log& log, Settings settings) : log_(log), settings_(std::move(settings)) {}
 
 void StandInAds::CallStatic(std::string_view method, const std::vector<std::string>& args) {
   std::string line = "android: " + std::string(method) + "(";
@@ -53,7 +53,7 @@ void StandInAds::ShowInterstitial() {
   interstitialLeft_ = kInterstitialSeconds;
 }
 
-void StandInAds::Tick(Engine& engine, float unscaledDt) {
+void StandInAds::Tick(eng::Engine& engine, float unscaledDt) {
   clock_ += unscaledDt;
   interstitialLeft_ = std::max(0.0, interstitialLeft_ - unscaledDt);
   if (payNextFrame_) {
@@ -71,7 +71,7 @@ float StandInAds::videoSecondsLeft() const {
   return float(std::max(0.0, kVideoSeconds - watched_));
 }
 
-bool StandInAds::Finish(Engine& engine) {
+bool StandInAds::Finish(eng::Engine& engine) {
   if (!videoOpen_) return false;
   videoOpen_ = false;
   Pay(engine);
@@ -85,9 +85,9 @@ bool StandInAds::Close() {
   return true;
 }
 
-void StandInAds::Pay(Engine& engine) {
+void StandInAds::Pay(eng::Engine& engine) {
   log_.Info("android: rewarded video watched, viewsuccess to " + settings_.bridgeObject);
   engine.PostMessage(settings_.bridgeObject, "viewsuccess", std::nullopt);
 }
 
-}  // namespace eng
+}  // namespace host

@@ -6,9 +6,12 @@
 #include "engine/device/AndroidHost.h"
 
 namespace eng {
-
 class Engine;
 class Log;
+}  // namespace eng
+
+namespace host {
+
 
 // The desktop's stand-in for the Android host and its ad service. Every call
 // is logged as "android: method(args)". A rewarded video ("showVideoInGame")
@@ -24,7 +27,7 @@ class Log;
 // "getAdSwitch1" answers the adSwitch setting: 1 in demo (a player sees the
 // promotion request in the log), 0 otherwise (scripts turn it on through the
 // game's own SwitchPay). Other methods, "getAdSwitch" included, only log.
-class StandInAds : public AndroidHost {
+class StandInAds : public eng::AndroidHost {
  public:
   enum class Mode { Manual, Demo, Instant };
   static constexpr float kVideoSeconds = 5;
@@ -38,18 +41,18 @@ class StandInAds : public AndroidHost {
   };
   static Settings DefaultSettings(Mode mode);
 
-  StandInAds(Log& log, Settings settings);
+  StandInAds(eng::Log& log, Settings settings);
 
   bool Available() const override { return true; }
   void CallStatic(std::string_view method, const std::vector<std::string>& args) override;
   int CallStaticInt(std::string_view method) override;
 
   // Once per frame, before the engine's frame, with the unscaled frame time.
-  void Tick(Engine& engine, float unscaledDt);
+  void Tick(eng::Engine& engine, float unscaledDt);
 
   // The rewarded video on screen is watched to the end (paid in the next
   // frame) / closed early. False when no video is showing.
-  bool Finish(Engine& engine);
+  bool Finish(eng::Engine& engine);
   bool Close();
   void SkipInterstitial() { interstitialLeft_ = 0; }
 
@@ -62,9 +65,9 @@ class StandInAds : public AndroidHost {
  private:
   void OpenVideo();
   void ShowInterstitial();
-  void Pay(Engine& engine);
+  void Pay(eng::Engine& engine);
 
-  Log& log_;
+  eng::Log& log_;
   Settings settings_;
   double clock_ = 0;  // unscaled seconds of ticks so far
   bool videoOpen_ = false;
@@ -78,4 +81,4 @@ class StandInAds : public AndroidHost {
   double lastInterstitial_ = -kInterstitialGap;
 };
 
-}  // namespace eng
+}  // namespace host

@@ -24,48 +24,44 @@ void Main::Fields(eng::FieldVisitor& v) {
   v("objectsInfoListText", objectsInfoListText);
 }
 
-void Main::Show(const eng::ObjectRef& panel, bool on) {
-  if (eng::Object* o = panel.get()) o->SetActive(on);
-}
-
 void Main::Start() {
-  Show(main1, true);
-  Show(main2, false);
-  Show(createfile, false);
-  Show(createname, false);
-  Show(loading, false);
+  eng::Show(main1, true);
+  eng::Show(main2, false);
+  eng::Show(createfile, false);
+  eng::Show(createname, false);
+  eng::Show(loading, false);
 }
 
 void Main::enterplay() {
   Audio::Sound(1);
-  Show(main1, false);
-  Show(main2, true);
+  eng::Show(main1, false);
+  eng::Show(main2, true);
 }
 
 void Main::createnewfile(int num) {
   AdBridge::Interstitial("main");
   Audio::Sound(5);
-  Show(createfile, true);
+  eng::Show(createfile, true);
   engine().prefs().SetInt("data", num);
 }
 
 void Main::closecreatefile() {
   Audio::Sound(1);
-  Show(createfile, false);
+  eng::Show(createfile, false);
 }
 
 void Main::closecreatename() {
   Audio::Sound(1);
-  Show(createname, false);
+  eng::Show(createname, false);
 }
 
 void Main::createnewname() {
   Audio::Sound(1);
-  Show(createfile, false);
+  eng::Show(createfile, false);
   contine();
   const int slot = engine().prefs().GetInt("data");
   engine().prefs().SetString("playername", slot == 2 ? "玩家2" : slot == 1 ? "玩家1" : "玩家3");
-  Show(loading, true);
+  eng::Show(loading, true);
 }
 
 void Main::namechange() {
@@ -90,14 +86,14 @@ void Main::playgame() {
   eng::Log& log = engine().log();
   log.Info("输入名字" + name);
   if (name.empty()) {
-    Show(tishi, true);
+    eng::Show(tishi, true);
     Invoke("closetishiname", 1);
     return;
   }
   auto refuse = [&](const std::string& word) {
     log.Info("包含敏感词汇");
     log.Info("===========" + word);
-    Show(mingan, true);
+    eng::Show(mingan, true);
     Invoke("closemingantxt", 1);
   };
   bool refused = false;
@@ -117,12 +113,12 @@ void Main::playgame() {
   if (refused) return;
   contine();
   engine().prefs().SetString("playername", name);
-  Show(loading, true);
+  eng::Show(loading, true);
 }
 
-void Main::closetishiname() { Show(tishi, false); }
+void Main::closetishiname() { eng::Show(tishi, false); }
 
-void Main::closemingantxt() { Show(mingan, false); }
+void Main::closemingantxt() { eng::Show(mingan, false); }
 
 void Main::continuegame(int num) {
   AdBridge::Interstitial("main");
@@ -133,19 +129,19 @@ void Main::continuegame(int num) {
     if (eng::Object* go = panel->child(3)) go->SetActive(!dead);
     if (eng::Object* revive = panel->child(5)) revive->SetActive(dead);
   }
-  Show(continuefile, true);
+  eng::Show(continuefile, true);
   engine().prefs().SetInt("data", num);
 }
 
 void Main::closecontinuegame() {
   Audio::Sound(1);
-  Show(continuefile, false);
+  eng::Show(continuefile, false);
 }
 
 void Main::continegame() {
   contine();
   Audio::Sound(1);
-  Show(loading, true);
+  eng::Show(loading, true);
 }
 
 void Main::fuhuo() { AdBridge::RewardedVideo(6); }
@@ -157,7 +153,7 @@ void Main::fuhuosuccess() {
   prefs.SetInt("hp", 30);
   prefs.SetInt("hungry", 30);
   prefs.SetInt("water", 30);
-  Show(loading, true);
+  eng::Show(loading, true);
 }
 
 void Main::del() {

@@ -39,5 +39,4 @@ class Main : public eng::Behaviour {
   void contine();
 
  private:
-  void Show(const eng::ObjectRef& panel, bool on);
 };

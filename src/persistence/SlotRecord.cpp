@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "persistence/Decimal.h"
+#include "engine/device/ParseNumber.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ std::optional<SlotRecord> FromSlotString(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     std::string_view piece = text.substr(start, end - start);
     if (auto* i = std::get_if<int*>(&f)) {
-      auto value = ParseDecimal(piece);
+      auto value = eng::ParseNumber<int>(piece);
       if (!value) return std::nullopt;
       **i = *value;
     } else {

@@ -13,10 +13,6 @@
 
 namespace {
 
-void Show(const eng::ObjectRef& o, bool on) {
-  if (eng::Object* p = o.get()) p->SetActive(on);
-}
-
 // value + num held at the int range: a damaged stored value must not wrap
 // around (or overflow) when something is added to it.
 int Add(int value, int num) {
@@ -73,7 +69,7 @@ void playgame::addhp(int num) {
   showhptext(num);
   if (hp < old) {
     engine().log().Info("显示");
-    Show(hpimage, true);
+    eng::Show(hpimage, true);
     Invoke("closehpimage", 1);
   }
   if (hp <= 0) {
@@ -86,10 +82,10 @@ void playgame::addhp(int num) {
   } else if (hp >= 100) {
     hp = 100;
     AdBridge::Interstitial("main");
-    Show(hp100panel, true);
+    eng::Show(hp100panel, true);
   } else if (hp == 50) {
     AdBridge::Interstitial("main");
-    Show(hp50panel, true);
+    eng::Show(hp50panel, true);
   }
   engine().prefs().SetInt("hp", hp);
 }
@@ -104,11 +100,11 @@ void playgame::AddNeed(int& value, int num, void (playgame::*show)(int), const e
     Audio::Sound(33);
   } else if (value >= 100) {
     AdBridge::Interstitial("main");
-    Show(panel100, true);
+    eng::Show(panel100, true);
     value = 100;
   } else if (value == 50) {
     AdBridge::Interstitial("main");
-    Show(panel50, true);
+    eng::Show(panel50, true);
   }
   engine().prefs().SetInt(key, value);
 }
@@ -150,15 +146,15 @@ void playgame::showwatertext(int num) { ShowAmount(watertext, num, true, "closew
 
 void playgame::showmoneytext(int num) { ShowAmount(moneytext, num, false, "closemoneytext"); }
 
-void playgame::closehptext() { Show(hptext, false); }
+void playgame::closehptext() { eng::Show(hptext, false); }
 
-void playgame::closehungrytext() { Show(hungrytext, false); }
+void playgame::closehungrytext() { eng::Show(hungrytext, false); }
 
-void playgame::closewatertext() { Show(watertext, false); }
+void playgame::closewatertext() { eng::Show(watertext, false); }
 
-void playgame::closemoneytext() { Show(moneytext, false); }
+void playgame::closemoneytext() { eng::Show(moneytext, false); }
 
-void playgame::closehpimage() { Show(hpimage, false); }
+void playgame::closehpimage() { eng::Show(hpimage, false); }
 
 void playgame::GameOver() {
   AdBridge::Interstitial("noshow");
@@ -171,7 +167,7 @@ void playgame::hidebanner() { AdBridge::HideBanner(); }
 
 void playgame::closepanel(eng::ObjectRef panel) {
   AdBridge::HideBanner();
-  Show(panel, false);
+  eng::Show(panel, false);
 }
 
 CURBSIDE_CLASS(playgame, c.op("addhp", &playgame::addhp)

@@ -5,6 +5,8 @@
 #include "../persistence/GameTest.h"
 #include "ads/AdBridge.h"
 #include "ads/AndroidCall.h"
+#include "ads/RewardOutcome.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/world/AudioSource.h"
 #include "survival/Audio.h"
 
@@ -113,6 +115,34 @@ TEST_F(Bridge, UnknownOutcomesDoNothing) {
     EXPECT_EQ(prefs().GetInt("hp"), 70) << code;
     EXPECT_EQ(e().sceneName(), "Main") << code;
   }
+}
+
+TEST_F(Bridge, OutcomesWhosePayerIsAbsentDoNothing) {
+  Load("Main");
+  prefs().SetInt("hp", 70);
+  bridge().viewnode = e().Find("Canvas")->ref();  // a live object, but not a payer
+  for (int code : {2, 3, 4, 7, 8, 9, 10, 11}) {
+    bridge().viewstate = code;
+    Send("viewsuccess");
+    EXPECT_EQ(prefs().GetInt("hp"), 70) << code;
+    EXPECT_EQ(e().sceneName(), "Main") << code;
+  }
+}
+
+// Outcomes reach their payer by class and operation name: a misspelt name
+// would silently pay nothing, so every row whose class exists must name one
+// of its operations.
+TEST(RewardOutcome, EveryPayerClassThatExistsHasTheNamedOperation) {
+  for (int code = 1; code <= 11; ++code) {
+    const RewardOutcome* row = FindRewardOutcome(code);
+    ASSERT_TRUE(row) << code;
+    if (row->target == RewardOutcome::Target::Bridge) continue;
+    if (const eng::ClassInfo* cls = eng::ClassRegistry::Get().Find(row->cls)) {
+      EXPECT_TRUE(cls->FindOp(row->op)) << code << ": " << row->cls << "." << row->op;
+    }
+  }
+  EXPECT_FALSE(FindRewardOutcome(0));
+  EXPECT_FALSE(FindRewardOutcome(12));
 }
 
 TEST_F(Bridge, ReviveOutcomeFromTheGameOverScreenWritesThirtiesAndLoadsTheCity) {

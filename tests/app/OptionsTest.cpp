@@ -4,7 +4,7 @@
 
 namespace {
 
-using Mode = eng::StandInAds::Mode;
+using Mode = host::StandInAds::Mode;
 
 std::optional<Options> Parse(std::vector<std::string_view> args, std::string* error) {
   return ParseOptions(args, "/home/p/.local/share/curbside", error);
@@ -31,7 +31,7 @@ TEST(Options, DefaultsDependOnHeadless) {
 TEST(Options, ReadsEveryOption) {
   std::string error;
   auto o = Parse({"--headless", "--script", "-", "--data-dir", "/tmp/d//", "--scene", "Splash", "--seed", "18446744073709551615",
-                  "--date=2026-12-22", "--ads", "instant", "--size", "800x600"},
+                  "--date=2026-12-22", "--ads", "instant", "--size", "800x600", "--fps", "30"},
                  &error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -43,6 +43,7 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o->date->DayNumber(), 20261222);
   EXPECT_EQ(o->ads, Mode::Instant);
   EXPECT_EQ(o->width, 800);
+  EXPECT_EQ(o->fps, 30);
   EXPECT_EQ(o->height, 600);
   auto help = Parse({"--help"}, &error);
   ASSERT_TRUE(help);
@@ -67,6 +68,9 @@ TEST(Options, RefusesBadArgumentsWithOneClearLine) {
       {{"--size", "0x600"}, "--size: expected WIDTHxHEIGHT, e.g. 1280x720, got '0x600'"},
       {{"--size", "800x-6"}, "--size: expected WIDTHxHEIGHT, e.g. 1280x720, got '800x-6'"},
       {{"--size", "99999x600"}, "--size: expected WIDTHxHEIGHT, e.g. 1280x720, got '99999x600'"},
+      {{"--fps", "0"}, "--fps: expected a whole number from 1 to 1000, got '0'"},
+      {{"--fps", "1001"}, "--fps: expected a whole number from 1 to 1000, got '1001'"},
+      {{"--fps", "60.5"}, "--fps: expected a whole number from 1 to 1000, got '60.5'"},
   };
   for (auto& [args, message] : cases) {
     std::string error;

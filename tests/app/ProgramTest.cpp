@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "DriverScene.h"
-#include "app/Game.h"
+#include "app/Runtime.h"
 #include "app/Options.h"
 
 namespace {
@@ -67,7 +67,7 @@ TEST_F(ProgramTest, TheDataFolderTextIsTheFolderWithOneSlash) {
     std::string error;
     auto options = ParseOptions({"--headless", "--data-dir", written}, "", &error);
     ASSERT_TRUE(options) << error;
-    auto game = Game::Create(*options, assets.root(), &error);
+    auto game = Runtime::Create(*options, assets.root(), &error);
     ASSERT_TRUE(game) << error;
     EXPECT_EQ(game->engine().dataDir(), data / "d/");
   }

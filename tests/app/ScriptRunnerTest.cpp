@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverScene.h"
-#include "app/Game.h"
+#include "app/Runtime.h"
 #include "engine/device/PrefStore.h"
 
 namespace {
@@ -375,14 +375,14 @@ TEST_F(ScriptRunnerTest, PrintLogShowsLinesSinceTheLastPrintLog) {
 }
 
 // A headless game on the driver scene, built directly so that tests can look inside.
-std::unique_ptr<Game> DirectGame(DriverFixture& f, bool scripted) {
+std::unique_ptr<Runtime> DirectRuntime(DriverFixture& f, bool scripted) {
   Options o;
   o.headless = true;
-  o.ads = eng::StandInAds::Mode::Manual;
+  o.ads = host::StandInAds::Mode::Manual;
   o.dataDir = f.data.Path();
   if (scripted) o.script = "-";
   std::string error;
-  auto game = Game::Create(o, f.assets.root(), &error);
+  auto game = Runtime::Create(o, f.assets.root(), &error);
   EXPECT_TRUE(game) << error;
   if (game && !game->LoadScene("Drive", &error)) {
     ADD_FAILURE() << error;
@@ -391,7 +391,7 @@ std::unique_ptr<Game> DirectGame(DriverFixture& f, bool scripted) {
   return game;
 }
 
-int RunOn(Game& game, const std::string& text, std::string* err) {
+int RunOn(Runtime& game, const std::string& text, std::string* err) {
   std::string error;
   auto script = ParseScript(text, &error);
   EXPECT_TRUE(script) << error;
@@ -402,7 +402,7 @@ int RunOn(Game& game, const std::string& text, std::string* err) {
 }
 
 TEST_F(ScriptRunnerTest, PlacePutsAnObjectAtAWorldPosition) {
-  auto game = DirectGame(*this, true);
+  auto game = DirectRuntime(*this, true);
   ASSERT_TRUE(game);
   game->engine().Root("World")->localPosition = {10, 0, 0};
   std::string err;
@@ -414,7 +414,7 @@ TEST_F(ScriptRunnerTest, PlacePutsAnObjectAtAWorldPosition) {
 }
 
 TEST_F(ScriptRunnerTest, DateNeedsAFixedClock) {
-  auto game = DirectGame(*this, false);  // unscripted, no --date: the real date
+  auto game = DirectRuntime(*this, false);  // unscripted, no --date: the real date
   ASSERT_TRUE(game);
   std::string err;
   EXPECT_EQ(RunOn(*game, "date 2027-01-01\n", &err), 2);

@@ -143,7 +143,7 @@ TEST(ScriptParser, NamesTheLineOfEveryMistake) {
       {"move 1 y", "script line 3: Y must be a number, got 'y'"},
       {"drag a 1 2 0", "script line 3: FRAMES must be a whole number from 1 to 100000, got '0'"},
       {"key hold a", "script line 3: expected key down|up|press NAME"},
-      {"key press shift", "script line 3: unknown key 'shift' (space, escape, a..z, 0..9, f1..f12, ...)"},
+      {"key press ctrl", "script line 3: unknown key 'ctrl' (space, escape, a..z, 0..9, f1..f12, ...)"},
       {"type", "script line 3: expected type TEXT"},
       {"place a 1 2", "script line 3: expected place PATH X Y Z"},
       {"send a", "script line 3: expected send PATH OPERATION [ARG ...]"},
@@ -169,7 +169,7 @@ TEST(ScriptParser, NamesTheLineOfEveryMistake) {
 }
 
 TEST(ScriptParser, KnowsTheDriverKeys) {
-  for (const char* k : {"space", "escape", "a", "z", "0", "9", "f1", "f11", "f12", "return", "up"})
+  for (const char* k : {"space", "escape", "a", "z", "0", "9", "f1", "f11", "f12", "return", "up", "shift", "mouseright"})
     EXPECT_TRUE(KnownKey(k)) << k;
   for (const char* k : {"", "A", "f0", "f13", "f01", "ab", "Space", "!"}) EXPECT_FALSE(KnownKey(k)) << k;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/world/Animator.h"
 #include "engine/world/AnimatorController.h"
+#include "engine/world/PoseRig.h"
 #include "engine/core/Engine.h"
 #include "engine/world/WorldSystems.h"
 #include "../support/TestEngine.h"
@@ -149,6 +150,45 @@ TEST_F(Animating, ThePoseFollowsTheStatesMotion) {
   t.Frames(1, 0.1f);
   t.Frames(20, 0.1f);
   EXPECT_NEAR(a.pose().torso, -90, 1e-3);  // fallen, and staying down
+}
+
+TEST_F(Animating, ParametersAndStatesAreSetByNameToo) {
+  Animator& a = Make("combo");
+  EXPECT_EQ(a.object().Send("SetInteger", {std::string("state"), 7}), 1);
+  EXPECT_EQ(a.GetInteger("state"), 7);
+  a.object().Send("Play", {std::string("Jump")});
+  EXPECT_EQ(a.state(), "Jump");
+}
+
+TEST_F(Animating, APoseRigSwingsTheLimbsAndLiftsTheFigure) {
+  Object& body = e().CreateObject("rigged");
+  body.SetActive(false);
+  Object& figure = e().CreateObject("figure", &body);
+  figure.localPosition.y = 0.1f;
+  Object& leg = e().CreateObject("leftLeg", &figure);
+  Object& foot = e().CreateObject("foot", &leg);
+  foot.localPosition = {0, -1, 0};
+  Object& torso = e().CreateObject("torso", &figure);
+  Object& head = e().CreateObject("head", &torso);
+  head.localPosition = {0, 1, 0};
+  auto* a = body.AddBehaviour<Animator>();
+  a->controller = "combo";
+  a->applyRootMotion = false;
+  auto* rig = body.AddBehaviour<PoseRig>();
+  rig->leftLeg = leg.ref();
+  rig->torso = torso.ref();
+  rig->body = figure.ref();
+  body.SetActive(true);
+  a->SetInteger("state", 1);
+  t.Frames(1, 0.25f);  // a quarter stride of the walk: the left leg 30 degrees forward
+  glm::vec3 f = foot.WorldPosition() - leg.WorldPosition();
+  EXPECT_NEAR(f.z, std::sin(glm::radians(30.0f)), 1e-4);
+  EXPECT_NEAR(f.y, -std::cos(glm::radians(30.0f)), 1e-4);
+  a->SetInteger("state", 7);
+  t.Frames(11, 0.1f);  // fallen on the back: the head behind the hips, the figure lowered
+  glm::vec3 h = head.WorldPosition() - torso.WorldPosition();
+  EXPECT_NEAR(h.z, -1, 1e-3);
+  EXPECT_NEAR(figure.localPosition.y, 0.1f - 0.9f, 1e-4);
 }
 
 TEST_F(Animating, AMissingOrDamagedControllerIsLoggedAndLeavesPlainParameters) {

@@ -204,3 +204,23 @@ TEST_F(Physics, MoverClimbsNoWallButWalksUpAGentleRamp) {
 
 }  // namespace
 }  // namespace eng::testutil
+
+namespace eng::testutil {
+namespace {
+
+TEST_F(Physics, ARaySeesOnlyScenery) {
+  Solid("wall", {5, 1, 0}, {1, 2, 4});
+  Trigger("mist", {2, 1, 0}, {1, 2, 4});
+  Ball({3, 1, 0}, 1).useGravity = false;
+  Walker("walker", {3.5f, 0, 0});
+  t.Frames(1, kDt);
+  auto* w = e().system<PhysicsWorld>();
+  auto hit = w->RaycastScenery({0, 1, 0}, {10, 1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(*hit, 0.45f, 1e-4);  // the wall's near face, at x 4.5
+  EXPECT_FALSE(w->RaycastScenery({0, 1, 0}, {4, 1, 0}));
+  EXPECT_FALSE(w->RaycastScenery({0, 3, 0}, {10, 3, 0}));  // over the wall
+}
+
+}  // namespace
+}  // namespace eng::testutil

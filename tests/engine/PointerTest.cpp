@@ -4,6 +4,7 @@
 
 #include "Probe.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
@@ -55,6 +56,10 @@ class Pointer : public ::testing::Test {
                         "onValueChanged": [{"target": "Canvas", "op": "Ping"}]}],
          "children": [{"name": "shown", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
                        "components": [{"class": "Text"}]}]},
+        {"name": "area", "rect": {"anchor": [0, 1], "pivot": [0, 1], "size": [100, 100]},
+         "components": [{"class": "Image"}, {"class": "EventTrigger",
+                        "onPointerDown": [{"target": "Canvas", "op": "Say", "args": ["down"]}],
+                        "onPointerUp": [{"target": "Canvas", "op": "Say", "args": ["up"]}]}]},
         {"name": "bar", "rect": {"anchor": [0.5, 0.5], "size": [400, 20]},
          "components": [{"class": "Image"}, {"class": "ScrollBar", "size": 0.25, "handle": "Canvas/bar/handle"}],
          "children": [{"name": "handle", "rect": {"anchorMin": [0, 0], "anchorMax": [0.25, 1], "size": [0, 0]}}]}
@@ -100,6 +105,20 @@ TEST_F(Pointer, LayoutFollowsAnchorsPivotAndTheScreenScale) {
   t.engine->screen() = ScreenSize{1920, 720};
   ASSERT_TRUE(BoxOf(*t.engine, *O("item"), &box));
   EXPECT_EQ(box.max, glm::vec2(1920, 720));
+}
+
+TEST_F(Pointer, AnElementIsPlacedWithItsPivotOnAScreenPoint) {
+  t.engine->screen() = ScreenSize{2560, 1440};  // screen pixels are half canvas units here
+  for (const char* path : {"over", "item", "over/label"}) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(PlaceAtScreen(*t.engine, *O(path), {640, 360}));
+    UiBox box;
+    ASSERT_TRUE(BoxOf(*t.engine, *O(path), &box));
+    const RectData& r = *O(path)->rect;
+    EXPECT_EQ(box.min + (box.max - box.min) * r.pivot, ToCanvas(t.engine->screen(), {640, 360}));
+  }
+  Object& loose = t.engine->CreateObject("loose");
+  EXPECT_FALSE(PlaceAtScreen(*t.engine, loose, {1, 1}));
 }
 
 TEST_F(Pointer, TheTopmostElementTakesTheClick) {
@@ -163,6 +182,43 @@ TEST_F(Pointer, ScrollBarFollowsThePointerAndMovesItsHandle) {
   EXPECT_NEAR(O("bar/handle")->rect->anchorMin.x, 0.75f * 0.75f, 1e-4);
   Tap(At(0, 360));  // off the bar: nothing changes
   EXPECT_NEAR(bar->value, 0.75f, 1e-4);
+}
+
+}  // namespace
+}  // namespace eng::testutil
+
+namespace eng::testutil {
+namespace {
+
+TEST_F(Pointer, AnEventTriggerPassesPressAndReleaseOn) {
+  Events(*t.engine).PointerDown(At(50, 680));
+  t.Frames(1);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"say:canvas:down"}));
+  Events(*t.engine).PointerMove(At(600, 300));  // released far away: still its release
+  Events(*t.engine).PointerUp(At(600, 300));
+  t.Frames(1);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"say:canvas:down", "say:canvas:up"}));
+}
+
+TEST_F(Pointer, MovementAndTheWheelReadAsNamedAxes) {
+  Input& in = t.engine->input();
+  auto& ev = Events(*t.engine);
+  ev.PointerMove({100, 100});
+  t.Frames(1);
+  ev.PointerDown({500, 300});  // a press elsewhere (a finger touching down) is no movement
+  ev.PointerMove({530, 280});
+  ev.PointerMove({540, 290});
+  in.scroll = 3;
+  ev.Process();
+  EXPECT_FLOAT_EQ(in.GetAxis("Mouse X"), 4);   // 40 pixels right
+  EXPECT_FLOAT_EQ(in.GetAxis("Mouse Y"), 1);   // 10 pixels up
+  EXPECT_FLOAT_EQ(in.GetAxis("Mouse ScrollWheel"), 0.3f);
+  EXPECT_EQ(in.GetAxis("Horizontal"), 0);
+  t.Frames(1);  // the frame ends: no movement left
+  EXPECT_EQ(in.GetAxis("Mouse X"), 0);
+  EXPECT_EQ(in.GetAxis("Mouse ScrollWheel"), 0);
+  ev.PointerUp({540, 290});
+  t.Frames(1);
 }
 
 }  // namespace

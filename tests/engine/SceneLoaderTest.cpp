@@ -78,6 +78,21 @@ TEST_F(Loading, PrefabInstancesTakeOverridesAndKeepTheirOwnReferences) {
   EXPECT_EQ(pip1->localPosition.x, 30);
 }
 
+TEST_F(Loading, AnEntryMayCarryTwoBehavioursOfOneClassAndAnOverrideChangesTheFirst) {
+  assets.Prefab("pair", R"({"name": "pair", "components": [
+    {"class": "Probe", "id": "first"}, {"class": "Probe", "id": "second"}]})");
+  assets.Scene("ok", R"({"objects": [{"prefab": "pair", "components": [{"class": "Probe", "pings": 3}]}]})");
+  ASSERT_TRUE(t.engine->LoadSceneNow("ok", nullptr));
+  Object* pair = t.engine->Root("pair");
+  ASSERT_EQ(pair->behaviours().size(), 2u);
+  auto* first = dynamic_cast<Probe*>(pair->behaviours()[0].get());
+  auto* second = dynamic_cast<Probe*>(pair->behaviours()[1].get());
+  EXPECT_EQ(first->id, "first");
+  EXPECT_EQ(first->pings, 3);
+  EXPECT_EQ(second->id, "second");
+  EXPECT_EQ(second->pings, 0);
+}
+
 TEST_F(Loading, TextAssetsAreRead) {
   // Text assets are read through a TextAsset field; the engine's own classes
   // have none, so check the reader directly.

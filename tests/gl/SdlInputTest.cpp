@@ -8,6 +8,7 @@
 
 #include "../engine/Probe.h"
 #include "engine/core/Backend.h"
+#include "engine/device/HostOverlay.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextEntry.h"
 #include "../support/TestEngine.h"
@@ -96,6 +97,42 @@ TEST_F(SdlInput, MouseAndTouchClickTheButtonUnderThem) {
   Mouse(SDL_MOUSEBUTTONUP, int(600 * s.x), int(300 * s.y));
   Frame();
   EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 2);
+}
+
+// While the host's overlay shows, presses (mouse or finger) go to it in
+// canvas units and the button under them hears nothing; once it is gone
+// they are the game's again.
+TEST_F(SdlInput, AShowingHostOverlayTakesThePresses) {
+  struct Overlay : HostOverlay {
+    bool Showing() const override { return showing; }
+    std::vector<Shape> Shapes(const ScreenSize&) const override { return {}; }
+    void Press(const ScreenSize&, glm::vec2 canvasPoint) override { presses.push_back(canvasPoint); }
+    bool showing = true;
+    std::vector<glm::vec2> presses;
+  } overlay;
+  e().SetOverlay(&overlay);
+  glm::vec2 s = Scale();
+  Mouse(SDL_MOUSEBUTTONDOWN, int(50 * s.x), int(50 * s.y));
+  Mouse(SDL_MOUSEBUTTONUP, int(50 * s.x), int(50 * s.y));
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.x = 0.05f;
+  f.tfinger.y = 0.05f;
+  Push(f);
+  f.type = SDL_FINGERUP;
+  Push(f);
+  Frame();
+  EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 0);
+  ASSERT_EQ(overlay.presses.size(), 2u);
+  EXPECT_NEAR(overlay.presses[0].x, 50, 1);
+  EXPECT_NEAR(overlay.presses[0].y, 670, 1);  // canvas units: y up
+  overlay.showing = false;
+  Mouse(SDL_MOUSEBUTTONDOWN, int(50 * s.x), int(50 * s.y));
+  Mouse(SDL_MOUSEBUTTONUP, int(50 * s.x), int(50 * s.y));
+  Frame();
+  EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 1);
+  EXPECT_EQ(overlay.presses.size(), 2u);
+  e().SetOverlay(nullptr);
 }
 
 TEST_F(SdlInput, MinimisingOrBackgroundingTellsTheGame) {

@@ -3,9 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/device/FileWriter.h"
+#include "engine/setup/Platform.h"
 #include "../engine/TempDir.h"
 
 namespace eng::testutil {
@@ -14,24 +12,13 @@ namespace eng::testutil {
 // source, reading assets from `assetsRoot` (the game's own by default), with
 // an Android host when one is given; the data folder is a fresh one under
 // `dataParent`. Files are written at once unless `backgroundFiles` (as the
-// game does). Tests and benchmarks share it.
+// game does). World systems are left to the test. Tests and benchmarks share it.
 struct TestEngine {
   explicit TestEngine(std::string assetsRoot = CURBSIDE_ASSETS, AndroidHost* android = nullptr,
                       const std::string& dataParent = "/tmp", bool backgroundFiles = false)
-      : data(dataParent), files(backgroundFiles) {
+      : data(dataParent), platform(Settings(data.Path(), backgroundFiles)) {
     log.SetEcho(false);
-    Services s;
-    s.log = &log;
-    s.prefs = &prefs;
-    s.date = &date;
-    s.random = &random;
-    s.storePages = &pages;
-    s.app = &app;
-    s.android = android;
-    s.files = &files;
-    s.dataDir = data.Path() + "/";
-    engine = std::make_unique<Engine>(s, Assets(std::move(assetsRoot)));
-    AddEventSystem(*engine);
+    platform.Start(std::move(assetsRoot), ScreenSize{}, android, nullptr, false);
   }
   void Frames(int n, float dt = 1.0f / 60) {
     for (int i = 0; i < n; ++i) engine->Frame(dt);
@@ -44,15 +31,25 @@ struct TestEngine {
     return false;
   }
 
-  Log log;
-  PrefStore prefs{log};
-  FixedDate date{LocalDate{2026, 12, 22}};
-  RandomSource random{1};
-  LoggingStorePages pages{log};
-  AppControl app;
   TempDir data;
-  FileWriter files;
-  std::unique_ptr<Engine> engine;
+  Platform platform;
+  Log& log = platform.log;
+  PrefStore& prefs = platform.prefs;
+  FixedDate& date = *platform.fixedDate;
+  RandomSource& random = platform.random;
+  LoggingStorePages& pages = platform.pages;
+  AppControl& app = platform.app;
+  FileWriter& files = platform.files;
+  std::unique_ptr<Engine>& engine = platform.engine;
+
+ private:
+  static PlatformSettings Settings(const std::string& dataDir, bool backgroundFiles) {
+    PlatformSettings s;
+    s.dataDir = dataDir;
+    s.fixedDate = LocalDate{2026, 12, 22};
+    s.backgroundFiles = backgroundFiles;
+    return s;
+  }
 };
 
 // An assets folder of its own, for tests that write scene and prefab files.

@@ -104,11 +104,11 @@ TEST_F(Overlay, MenuGoesBackToTheSaveSlots) {
 TEST_F(Overlay, TheBagMovesIntoAndOutOfView) {
   EnterCity();
   Tap("Canvas/GamePanel/bagbutton");
-  EXPECT_EQ(At("Canvas/GamePanel/bag")->localPosition, glm::vec3(0));
+  EXPECT_EQ(At("Canvas/bag")->localPosition, glm::vec3(0));
   EXPECT_EQ(Clip(), "sfx/6");
-  Tap("Canvas/GamePanel/bag/close");
-  EXPECT_EQ(At("Canvas/GamePanel/bag")->localPosition, glm::vec3(3000, 0, 0));
-  EXPECT_TRUE(At("Canvas/GamePanel/bag")->shown());  // never switched off
+  Tap("Canvas/bag/close");
+  EXPECT_EQ(At("Canvas/bag")->localPosition, glm::vec3(3000, 0, 0));
+  EXPECT_TRUE(At("Canvas/bag")->shown());  // never switched off
 }
 
 TEST_F(Overlay, NoticeControls) {

@@ -161,7 +161,7 @@ TEST_F(Survival, DeathPlaysTheDeathAndTheGameOverSceneFollowsTwoSecondsLater) {
   EXPECT_TRUE(Shown("Canvas/hpimage"));
   EXPECT_EQ(Clip(), "sfx/28");  // after the loss's own sound 34
   EXPECT_EQ(At("Audio")->Get<eng::AudioSource>()->plays, 2);
-  EXPECT_EQ(At("Player/body")->Get<eng::Animator>()->GetInteger("state"), 7);
+  EXPECT_EQ(At("Player")->Get<eng::Animator>()->GetInteger("state"), 7);
   EXPECT_TRUE(t.Logged("游戏结束"));
   Wait(1.05f);
   EXPECT_FALSE(Shown("Canvas/hpimage"));

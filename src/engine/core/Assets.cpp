@@ -26,6 +26,8 @@ bool SafeAssetName(std::string_view name) {
 std::string Assets::ScenePath(std::string_view name) const { return root_ + "/scenes/" + std::string(name) + ".json"; }
 std::string Assets::PrefabPath(std::string_view name) const { return root_ + "/prefabs/" + std::string(name) + ".json"; }
 std::string Assets::TextPath(std::string_view name) const { return root_ + "/text/" + std::string(name); }
+std::string Assets::SpritePath(std::string_view name) const { return root_ + "/sprites/" + std::string(name) + ".png"; }
+std::string Assets::SoundPath(std::string_view name) const { return root_ + "/sounds/" + std::string(name) + ".wav"; }
 
 const nlohmann::json* Assets::Scene(std::string_view name, std::string* error) {
   if (!SafeAssetName(name)) {

@@ -10,7 +10,8 @@
 namespace eng {
 
 // The data files under the assets folder: scenes/NAME.json, prefabs/NAME.json,
-// text/NAME. Parsed scene and prefab files are kept, so a prefab is read once.
+// text/NAME, and the pictures sprites/NAME.png and sounds sounds/NAME.wav the
+// front end reads. Parsed scene and prefab files are kept, so a prefab is read once.
 class Assets {
  public:
   explicit Assets(std::string root);
@@ -18,6 +19,8 @@ class Assets {
   std::string ScenePath(std::string_view name) const;
   std::string PrefabPath(std::string_view name) const;
   std::string TextPath(std::string_view name) const;
+  std::string SpritePath(std::string_view name) const;
+  std::string SoundPath(std::string_view name) const;
   // Null with `error` set when the file is missing or not valid JSON.
   const nlohmann::json* Scene(std::string_view name, std::string* error);
   const nlohmann::json* Prefab(std::string_view name, std::string* error);

@@ -22,6 +22,7 @@ namespace eng {
 class AndroidHost;
 class AudioOutput;
 class FileWriter;
+class HostOverlay;
 
 // A part of the simulation stepped by the frame loop (physics, navigation,
 // animation). Systems are added by the program, not by the engine core.
@@ -67,6 +68,10 @@ class Engine {
   AudioOutput* audio() { return services_.audio; }
   FileWriter& files() { return services_.files ? *services_.files : *ownFiles_; }
   ScreenSize& screen() { return services_.screen; }
+  // What the host shows over the game (null: nothing); the front end draws
+  // it and gives it the presses while it shows.
+  HostOverlay* overlay() const { return overlay_; }
+  void SetOverlay(HostOverlay* overlay) { overlay_ = overlay; }
   const std::string& dataDir() const { return services_.dataDir; }
   Assets& assets() { return assets_; }
   Input& input() { return input_; }
@@ -146,6 +151,7 @@ class Engine {
   void SwitchScene(const std::string& name, std::vector<std::shared_ptr<Object>> loaded);
 
   Services services_;
+  HostOverlay* overlay_ = nullptr;
   std::unique_ptr<FileWriter> ownFiles_;  // when the program gives no writer
   Assets assets_;
   Input input_;

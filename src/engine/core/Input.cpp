@@ -10,6 +10,14 @@ void Input::KeyUp(const std::string& key) {
   if (held_.erase(key)) released_.insert(key);
 }
 
+float Input::GetAxis(std::string_view name) const {
+  constexpr float kPixelsPerUnit = 10, kNotchesPerUnit = 10;
+  if (name == "Mouse X") return pointerDelta.x / kPixelsPerUnit;
+  if (name == "Mouse Y") return -pointerDelta.y / kPixelsPerUnit;
+  if (name == "Mouse ScrollWheel") return scroll / kNotchesPerUnit;
+  return 0;
+}
+
 void Input::EndFrame() {
   pressed_.clear();
   released_.clear();

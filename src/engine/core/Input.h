@@ -2,13 +2,16 @@
 #include <glm/vec2.hpp>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
 // Keyboard and pointer state of the current frame, fed by the window or the driver.
 class Input {
  public:
-  // Keys are named as the driver names them: "space", "escape", "a".."z", "0".."9", "f11".
+  // Keys are named as the driver names them: "space", "escape", "a".."z", "0".."9", "f11",
+  // "left", "right", "up", "down", "shift" (either one). Mouse buttons other than
+  // the primary one, which is the pointer, are keys too: "mouseright", "mousemiddle".
   void KeyDown(const std::string& key);
   void KeyUp(const std::string& key);
   bool GetKey(const std::string& key) const { return held_.count(key) > 0; }
@@ -20,7 +23,12 @@ class Input {
   bool pointerHeld = false;
   // Movement of the pointer and the scroll wheel during this frame.
   glm::vec2 pointerDelta{0, 0};
-  float scroll = 0;
+  float scroll = 0;  // wheel notches, positive away from the user
+
+  // Named axes of this frame: "Mouse X" and "Mouse Y" (pointer movement, one
+  // unit per ten pixels, y up) and "Mouse ScrollWheel" (a tenth per notch).
+  // 0 for any other name.
+  float GetAxis(std::string_view name) const;
 
   // Called by the engine at the end of every frame.
   void EndFrame();

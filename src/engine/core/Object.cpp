@@ -1,12 +1,13 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/device/ParseNumber.h"
 
 namespace eng {
 
@@ -69,9 +70,7 @@ Object* Object::FindChild(std::string_view path) const {
     std::string_view part = path.substr(start, end - start);
     const Object* next = nullptr;
     if (part.size() > 1 && part[0] == '#') {
-      size_t index = 0;
-      auto [p, ec] = std::from_chars(part.data() + 1, part.data() + part.size(), index);
-      if (ec == std::errc() && p == part.data() + part.size()) next = cur->child(index);
+      if (auto index = ParseNumber<size_t>(part.substr(1))) next = cur->child(*index);
     } else {
       for (auto& c : cur->children_)
         if (c->name == part) {
@@ -119,6 +118,30 @@ void Object::SetWorldRotation(const glm::quat& q) {
 }
 
 glm::vec3 Object::Forward() const { return WorldRotation() * glm::vec3(0, 0, 1); }
+
+void Object::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+  if (glm::dot(axis, axis) < 1e-12f) return;
+  glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  SetWorldPosition(point + q * (WorldPosition() - point));
+  SetWorldRotation(glm::normalize(q * WorldRotation()));
+}
+
+void Object::LookAlong(const glm::vec3& forward, const glm::vec3& up) {
+  if (glm::dot(forward, forward) < 1e-12f) return;
+  glm::vec3 f = glm::normalize(forward);
+  glm::vec3 right = glm::cross(up, f);
+  if (glm::dot(right, right) < 1e-12f) {
+    glm::quat now = WorldRotation();
+    glm::vec3 from = glm::normalize(now * glm::vec3(0, 0, 1));
+    float cosine = glm::clamp(glm::dot(from, f), -1.0f, 1.0f);
+    glm::vec3 axis = glm::cross(from, f);
+    if (glm::dot(axis, axis) < 1e-12f) axis = now * glm::vec3(0, 1, 0);  // already along, or turned right round
+    SetWorldRotation(glm::normalize(glm::angleAxis(std::acos(cosine), glm::normalize(axis)) * now));
+    return;
+  }
+  right = glm::normalize(right);
+  SetWorldRotation(glm::quat_cast(glm::mat3(right, glm::cross(f, right), f)));
+}
 
 Behaviour* Object::AddBehaviour(const ClassInfo& cls) {
   std::shared_ptr<Behaviour> b = cls.make();

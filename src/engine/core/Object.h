@@ -68,6 +68,13 @@ class Object : public std::enable_shared_from_this<Object> {
   glm::quat WorldRotation() const;
   void SetWorldRotation(const glm::quat& q);
   glm::vec3 Forward() const;  // world +z of the object
+  // Turns the object about a world axis through a world point (position and
+  // rotation), by degrees.
+  void RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+  // Turns the object so that its +z points along `forward`, its +y as near
+  // `up` as it can; with a zero or parallel `up`, by the shortest turn from
+  // its current facing. A zero `forward` changes nothing.
+  void LookAlong(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
 
   // User-interface rectangle; absent for 3D objects.
   std::optional<RectData> rect;
@@ -120,6 +127,11 @@ struct ClassOf {
 template <class T>
 T* Object::AddBehaviour() {
   return static_cast<T*>(AddBehaviour(*ClassOf<T>::info));
+}
+
+// Shows or hides the object behind a reference; nothing when it is gone.
+inline void Show(const ObjectRef& object, bool on) {
+  if (Object* o = object.get()) o->SetActive(on);
 }
 
 }  // namespace eng

@@ -126,7 +126,7 @@ std::shared_ptr<Object> SceneLoader::BuildEntry(const json& entry, Object* paren
       parent->children_.push_back(o);
     }
   }
-  ApplyKeys(*o, entry, scope, isInstance);
+  ApplyKeys(*o, entry, scope, isInstance, isInstance);
   return o;
 }
 
@@ -150,7 +150,7 @@ static bool Vec2From(const json& v, glm::vec2* out) {
   return true;
 }
 
-void SceneLoader::ApplyKeys(Object& o, const json& entry, Scope& scope, bool isInstance) {
+void SceneLoader::ApplyKeys(Object& o, const json& entry, Scope& scope, bool isInstance, bool overriding) {
   static const std::set<std::string> keys = {"name", "tag", "active", "position", "rotation", "scale", "rect",
                                              "components", "children", "prefab", "patch"};
   for (auto& [key, value] : entry.items()) {
@@ -189,7 +189,7 @@ void SceneLoader::ApplyKeys(Object& o, const json& entry, Scope& scope, bool isI
       o.rect = r;
     } else if (key == "components") {
       if (!value.is_array()) Fail(scope, where, key, "must be a list");
-      for (auto& c : value) ApplyComponent(o, c, scope);
+      for (auto& c : value) ApplyComponent(o, c, scope, overriding);
     } else if (key == "children") {
       if (!value.is_array()) Fail(scope, where, key, "must be a list");
       for (auto& c : value) BuildEntry(c, &o, scope);
@@ -201,14 +201,14 @@ void SceneLoader::ApplyKeys(Object& o, const json& entry, Scope& scope, bool isI
         if (!target) Fail(scope, where, "patch." + path, "no such child in the prefab");
         if (!patch.is_object() || patch.contains("prefab") || patch.contains("patch"))
           Fail(scope, where, "patch." + path, "a patch holds plain object keys");
-        ApplyKeys(*target, patch, scope, false);
+        ApplyKeys(*target, patch, scope, false, true);
       }
     }
     if (!ok) Fail(scope, where, key, "must be a list of 2 or 3 numbers");
   }
 }
 
-void SceneLoader::ApplyComponent(Object& o, const json& comp, Scope& scope) {
+void SceneLoader::ApplyComponent(Object& o, const json& comp, Scope& scope, bool overriding) {
   std::string where = ObjectPath(o);
   if (!comp.is_object() || !comp.contains("class") || !comp["class"].is_string())
     Fail(scope, where, "components", "each component needs a \"class\"");
@@ -216,7 +216,7 @@ void SceneLoader::ApplyComponent(Object& o, const json& comp, Scope& scope) {
   const ClassInfo* info = ClassRegistry::Get().Find(cls);
   if (!info) Fail(scope, where, cls, "unknown class");
   // A prefab instance's override of a class it already has changes that one.
-  Behaviour* b = o.GetByClass(cls);
+  Behaviour* b = overriding ? o.GetByClass(cls) : nullptr;
   if (!b) {
     std::shared_ptr<Behaviour> made = info->make();
     made->object_ = &o;

@@ -31,8 +31,11 @@ class SceneLoader {
   struct Scope;
   struct Fixup;
   std::shared_ptr<Object> BuildEntry(const nlohmann::json& entry, Object* parent, Scope& scope);
-  void ApplyKeys(Object& o, const nlohmann::json& entry, Scope& scope, bool isInstance);
-  void ApplyComponent(Object& o, const nlohmann::json& comp, Scope& scope);
+  // `overriding`: the entry changes an object built from a prefab (an
+  // instance or a patch), so a class the object has already changes that
+  // behaviour; otherwise every component is a behaviour of its own.
+  void ApplyKeys(Object& o, const nlohmann::json& entry, Scope& scope, bool isInstance, bool overriding);
+  void ApplyComponent(Object& o, const nlohmann::json& comp, Scope& scope, bool overriding);
   void SetField(Object& o, Behaviour& b, const std::string& field, FieldRef ref, const nlohmann::json& value, Scope& scope);
   void Resolve(Scope& scope);
   [[noreturn]] void Fail(const Scope& scope, const std::string& objectPath, const std::string& field, const std::string& what);

@@ -3,14 +3,15 @@
 
 namespace eng {
 
-// The sound device: plays generated clips by name on numbered voices.
+// The sound device: plays clips, given by the path of their file
+// (Assets::SoundPath), on numbered voices. A clip it cannot read is silence.
 // Without a device (headless, CI) nothing is set and sound is off.
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
   virtual int OpenVoice() = 0;
   virtual void CloseVoice(int voice) = 0;
-  virtual void Play(int voice, const std::string& clip, bool loop) = 0;
+  virtual void Play(int voice, const std::string& clipPath, bool loop) = 0;
   virtual void SetLoop(int voice, bool loop) = 0;
   virtual void Stop(int voice) = 0;
   virtual void SetVolume(float volume) = 0;  // global, 0..1

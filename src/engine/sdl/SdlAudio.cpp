@@ -1,6 +1,6 @@
 #include "engine/sdl/SdlAudio.h"
 
-#include "engine/sdl/Synth.h"
+#include "engine/sdl/SoundLoader.h"
 
 namespace eng {
 
@@ -42,12 +42,14 @@ void SdlAudio::CloseVoice(int voice) {
   mixer_.CloseVoice(voice);
 }
 
-void SdlAudio::Play(int voice, const std::string& clip, bool loop) {
-  auto it = clips_.find(clip);
+void SdlAudio::Play(int voice, const std::string& clipPath, bool loop) {
+  auto it = clips_.find(clipPath);
   if (it == clips_.end()) {
     std::vector<float> samples;
-    Clip made = SynthClip(clip, &samples) ? std::make_shared<const std::vector<float>>(std::move(samples)) : nullptr;
-    it = clips_.emplace(clip, made).first;  // unknown names are remembered as silence
+    Clip read = !clipPath.empty() && SoundLoader::Load(clipPath, &samples, nullptr)
+                    ? std::make_shared<const std::vector<float>>(std::move(samples))
+                    : nullptr;
+    it = clips_.emplace(clipPath, read).first;  // a missing or damaged file is remembered as silence
   }
   Lock lock(device_);
   mixer_.Play(voice, it->second, loop);

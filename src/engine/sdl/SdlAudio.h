@@ -10,8 +10,8 @@
 
 namespace eng {
 
-// The sound device: the synthesised clips (made on first use, then kept)
-// played through a Mixer on SDL's audio thread.
+// The sound device: clips read from their files (SoundLoader, on first use,
+// then kept) played through a Mixer on SDL's audio thread.
 class SdlAudio : public AudioOutput {
  public:
   // Null when there is no audio device (CI, headless): sound is then off.
@@ -20,7 +20,7 @@ class SdlAudio : public AudioOutput {
 
   int OpenVoice() override;
   void CloseVoice(int voice) override;
-  void Play(int voice, const std::string& clip, bool loop) override;
+  void Play(int voice, const std::string& clipPath, bool loop) override;
   void SetLoop(int voice, bool loop) override;
   void Stop(int voice) override;
   void SetVolume(float volume) override;

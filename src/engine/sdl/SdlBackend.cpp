@@ -3,10 +3,10 @@
 #include <cctype>
 
 #include "engine/core/Engine.h"
+#include "engine/device/HostOverlay.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextEntry.h"
 #include "engine/ui/Ui.h"
-#include "engine/sdl/AdOverlay.h"
 
 namespace eng {
 
@@ -17,10 +17,19 @@ namespace {
 std::string KeyName(SDL_Keycode k) {
   if (k == SDLK_SPACE) return "space";
   if (k == SDLK_ESCAPE) return "escape";
+  if (k == SDLK_LSHIFT || k == SDLK_RSHIFT) return "shift";
   if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) return std::string(1, char(k));
   std::string name = SDL_GetKeyName(k);
   for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
   return name;
+}
+
+// The mouse buttons besides the pointer's, as keys; null for the others.
+const char* OtherButton(const SDL_MouseButtonEvent& b) {
+  if (b.which == SDL_TOUCH_MOUSEID) return nullptr;
+  if (b.button == SDL_BUTTON_RIGHT) return "mouseright";
+  if (b.button == SDL_BUTTON_MIDDLE) return "mousemiddle";
+  return nullptr;
 }
 
 const bool kRegistered = [] {
@@ -104,6 +113,13 @@ bool SdlBackend::Pump(Engine& engine) {
   return !closed_;
 }
 
+void SdlBackend::Press(Engine& engine, glm::vec2 at) {
+  if (HostOverlay* overlay = engine.overlay(); overlay && overlay->Showing())
+    overlay->Press(engine.screen(), ToCanvas(engine.screen(), at));
+  else
+    Events(engine).PointerDown(at);
+}
+
 void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
   EventSystem& events = Events(engine);
   switch (e.type) {
@@ -113,12 +129,14 @@ void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
     // Mouse and touch are the same pointer; touches also arrive as mouse
     // events, which are skipped so that a tap counts once.
     case SDL_MOUSEBUTTONDOWN:
+      if (const char* name = OtherButton(e.button)) engine.input().KeyDown(name);
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
         glm::vec2 at = Pixels(float(e.button.x), float(e.button.y));
-        if (!PressOnAd(engine, at)) events.PointerDown(at);
+        Press(engine, at);
       }
       break;
     case SDL_MOUSEBUTTONUP:
+      if (const char* name = OtherButton(e.button)) engine.input().KeyUp(name);
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
         events.PointerUp(Pixels(float(e.button.x), float(e.button.y)));
       break;
@@ -133,7 +151,7 @@ void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
       if (!fingerDown_ && e.type != SDL_FINGERDOWN) break;
       glm::vec2 at(e.tfinger.x * engine.screen().width, e.tfinger.y * engine.screen().height);
       if (e.type == SDL_FINGERDOWN) {
-        if (!PressOnAd(engine, at)) events.PointerDown(at);
+        Press(engine, at);
         fingerDown_ = true;
         finger_ = e.tfinger.fingerId;
       } else if (e.type == SDL_FINGERMOTION) {

@@ -33,6 +33,9 @@ class SdlBackend : public Backend {
   void Handle(Engine& engine, const SDL_Event& e);
   void Key(Engine& engine, const SDL_KeyboardEvent& k);
   void FollowTextEntry(Engine& engine);
+  // A pointer press: the host's overlay takes it while it shows, else the
+  // user interface does.
+  void Press(Engine& engine, glm::vec2 at);
   glm::vec2 Pixels(float windowX, float windowY) const;  // window points to drawable pixels
   TextEntry* Entry(Engine& engine) const;                 // the selected text entry taking input
 

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/core/Engine.h"
+#include "engine/device/HostOverlay.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -13,8 +14,7 @@
 #include "engine/ui/TextEntry.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Ui.h"
-#include "engine/sdl/AdOverlay.h"
-#include "engine/sdl/SpriteArt.h"
+#include "engine/sdl/SpriteLoader.h"
 #include "engine/sdl/TextLayout.h"
 
 namespace eng {
@@ -130,14 +130,21 @@ GLuint UiRenderer::PageTexture(size_t page) {
 
 const UiRenderer::Sprite& UiRenderer::SpriteFor(Engine& engine, const std::string& name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  // Read once; a picture that cannot be shown warns once and shows the placeholder.
   SpriteImage img;
-  if (!DrawSprite(name, &img)) {
-    engine.log().Warning("picture \"" + name + "\" does not exist; showing a placeholder");
-    img = PlaceholderSprite();
-  }
+  std::string why = "does not exist";
+  bool read = SafeAssetName(name) && SpriteLoader::Load(engine.assets().SpritePath(name), &img, &why);
   Sprite s;
+  if (read && !atlas_.Add(img.width, img.height, img.rgba.data(), &s.slot)) {
+    why = "is too large (" + std::to_string(img.width) + "x" + std::to_string(img.height) + ")";
+    read = false;
+  }
+  if (!read) {
+    engine.log().Warning("picture \"" + name + "\" " + why + "; showing a placeholder");
+    img = SpriteLoader::Placeholder();
+    if (!atlas_.Add(img.width, img.height, img.rgba.data(), &s.slot)) s.slot = atlas_.white();
+  }
   s.border = img.border;
-  if (!atlas_.Add(img.width, img.height, img.rgba.data(), &s.slot)) s.slot = atlas_.white();
   return sprites_.emplace(name, s).first->second;
 }
 
@@ -213,22 +220,17 @@ void UiRenderer::Label(const std::u32string& text, size_t composeFrom, float wan
   if (caret) AtlasQuad({penX, penY, penX + std::max(1.0f, want / 14), penY + fontH}, atlas_.white(), plain, color);
 }
 
-// A dark screen over everything, the notice in the middle and a close cross.
-void UiRenderer::DrawAd(Engine& engine, const AdView& ad) {
+// The host's overlay over everything: its rectangles and centred texts.
+void UiRenderer::DrawOverlay(Engine& engine, const HostOverlay& overlay) {
   const ScreenSize& screen = engine.screen();
   const Rect plain{1.5f, 1.5f, 2.5f, 2.5f};
-  float s = CanvasScale(screen), w = float(screen.width), h = float(screen.height);
-  AtlasQuad({0, 0, w, h}, atlas_.white(), plain, Color(0.03f, 0.03f, 0.05f, 0.92f));
-  Label(U"广告 / Ad", kNone, 72 * s, Color(1, 0.85f, 0.4f, 1), "center", {0, h / 2 - 120 * s, w, h / 2}, false);
-  int left = int(std::ceil(std::max(0.0f, ad.secondsLeft)));
-  std::string line = ad.video ? "视频还剩 " + std::to_string(left) + " 秒 · " + std::to_string(left) + " s left"
-                              : std::to_string(left) + " s";
-  Label(DecodeUtf8(line), kNone, 32 * s, Color(0.9f, 0.9f, 0.9f, 1), "center", {0, h / 2, w, h / 2 + 60 * s}, false);
-  UiBox box = AdCloseBox(screen);
-  glm::vec2 lo = ToScreen(screen, box.min), hi = ToScreen(screen, box.max);
-  Rect cross{lo.x, hi.y, hi.x, lo.y};
-  AtlasQuad(cross, atlas_.white(), plain, Color(1, 1, 1, 0.15f));
-  Label(U"×", kNone, 56 * s, Color(1, 1, 1, 1), "center", cross, false);
+  float s = CanvasScale(screen);
+  for (const HostOverlay::Shape& shape : overlay.Shapes(screen)) {
+    glm::vec2 lo = ToScreen(screen, shape.min), hi = ToScreen(screen, shape.max);
+    Rect r{lo.x, hi.y, hi.x, lo.y};
+    if (shape.text.empty()) AtlasQuad(r, atlas_.white(), plain, shape.color);
+    else Label(DecodeUtf8(shape.text), kNone, shape.textSize * s, shape.color, "center", r, false);
+  }
 }
 
 void UiRenderer::DrawRaw(Object& o, Rect r, RenderStats& stats) {
@@ -299,7 +301,7 @@ void UiRenderer::Draw(Engine& engine, const UiInputState& input, RenderStats& st
     if (o.Get<RawImage>()) DrawRaw(o, r, stats);
     if (o.Get<Text>()) DrawText(engine, o, box, r, &o == caretAt, input.composition);
   });
-  if (auto ad = ShowingAd(engine)) DrawAd(engine, *ad);
+  if (HostOverlay* overlay = engine.overlay(); overlay && overlay->Showing()) DrawOverlay(engine, *overlay);
   Upload(stats);
   if (vertices_.empty()) return;
 

@@ -15,7 +15,7 @@ namespace eng {
 class Engine;
 class Object;
 class Texture;
-struct AdView;
+class HostOverlay;
 struct UiBox;
 
 // What the window adds to the user interface: the text being composed with
@@ -25,8 +25,8 @@ struct UiInputState {
 };
 
 // Draws the canvases over the 3D scene: pictures, texts, raw pictures and
-// the caret of the selected text entry, and the stand-in ad service's
-// overlays over all of it. Everything drawn from the atlas goes
+// the caret of the selected text entry, and the host's overlay (when it
+// shows) over all of it. Everything drawn from the atlas goes
 // into one vertex stream; a draw call ends only where the texture changes.
 // Textures are uploaded only when they changed: atlas pages when a sprite or
 // glyph was added, raw pictures when their Texture's version moved on.
@@ -64,7 +64,7 @@ class UiRenderer {
   void DrawText(Engine& engine, Object& o, const UiBox& box, Rect r, bool caret, const std::string& composition);
   void Label(const std::u32string& text, size_t composeFrom, float pixelSize, const Color& color,
              std::string_view alignment, Rect r, bool caret);
-  void DrawAd(Engine& engine, const AdView& ad);
+  void DrawOverlay(Engine& engine, const HostOverlay& overlay);
   void DrawRaw(Object& o, Rect r, RenderStats& stats);
   const Sprite& SpriteFor(Engine& engine, const std::string& name);
   GLuint PageTexture(size_t page);

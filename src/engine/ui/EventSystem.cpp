@@ -57,7 +57,8 @@ void EventSystem::Process() {
     queue_.pop_front();
     Object* hit = Raycast(r.at);
     under_ = hit ? hit->ref() : ObjectRef();
-    engine_.input().pointerDelta += r.at - engine_.input().pointer;
+    // A press is no movement: a finger that touches down elsewhere jumps there.
+    if (r.kind != Kind::Down) engine_.input().pointerDelta += r.at - engine_.input().pointer;
     engine_.input().pointer = r.at;
     if (r.kind == Kind::Down) Down(r.at);
     if (r.kind == Kind::Move) Move(r.at);

@@ -68,6 +68,21 @@ bool BoxOf(Engine& engine, const Object& o, UiBox* box) {
   return true;
 }
 
+bool PlaceAtScreen(Engine& engine, Object& o, glm::vec2 screenPoint) {
+  UiBox parent;
+  if (!o.parent() || !BoxOf(engine, *o.parent(), &parent)) return false;
+  glm::vec2 local = (ToCanvas(engine.screen(), screenPoint) - parent.min) / parent.scale;
+  if (o.rect) {
+    const RectData& r = *o.rect;
+    glm::vec2 parentSize = parent.size() / parent.scale;
+    glm::vec2 a0 = r.anchorMin * parentSize, a1 = r.anchorMax * parentSize;
+    local -= a0 + (a1 - a0) * r.pivot;
+  }
+  o.localPosition.x = local.x;
+  o.localPosition.y = local.y;
+  return true;
+}
+
 glm::vec2 ToScreen(const ScreenSize& screen, glm::vec2 p) {
   float s = CanvasScale(screen);
   return {p.x * s, screen.height - p.y * s};

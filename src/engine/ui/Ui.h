@@ -32,6 +32,9 @@ UiBox ChildBox(const UiBox& parent, const Object& child);
 void WalkUi(Engine& engine, const std::function<void(Object&, const UiBox&)>& visit);
 // The box of an object below a canvas; false when it is not under one.
 bool BoxOf(Engine& engine, const Object& o, UiBox* box);
+// Moves an element (its pivot; a plain object its corner) to a screen point
+// by its local position; false when its parent is not under a canvas.
+bool PlaceAtScreen(Engine& engine, Object& o, glm::vec2 screenPoint);
 // Canvas units to screen pixels and back.
 glm::vec2 ToScreen(const ScreenSize& screen, glm::vec2 canvasPoint);
 glm::vec2 ToCanvas(const ScreenSize& screen, glm::vec2 screenPoint);

@@ -3,14 +3,19 @@
 #include <algorithm>
 
 #include "engine/world/Animator.h"
+#include "engine/world/PoseRig.h"
 
 namespace eng {
 
 void AnimationSystem::Remove(Animator& a) { std::erase(animators_, &a); }
 
 void AnimationSystem::AfterUpdate(Engine&, float dt) {
-  for (size_t i = 0; i < animators_.size(); ++i)
-    if (animators_[i]->object().shown()) animators_[i]->Advance(dt);
+  for (size_t i = 0; i < animators_.size(); ++i) {
+    Animator& a = *animators_[i];
+    if (!a.object().shown()) continue;
+    a.Advance(dt);
+    if (auto* rig = a.object().Get<PoseRig>()) rig->Apply(a.pose());
+  }
 }
 
 }  // namespace eng

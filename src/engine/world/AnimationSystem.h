@@ -8,7 +8,7 @@ namespace eng {
 class Animator;
 
 // Advances every shown Animator once per frame, after the behaviours' steps,
-// on the scaled clock.
+// on the scaled clock, and shows its pose on the PoseRig of its object.
 class AnimationSystem : public System {
  public:
   void AfterUpdate(Engine& engine, float dt) override;

@@ -90,6 +90,7 @@ void Animator::Advance(float dt) {
   }
 }
 
-CURBSIDE_CLASS(Animator);
+// Parameters and states can be set by name too (bindings, the host, the driver).
+CURBSIDE_CLASS(Animator, c.op("SetInteger", &Animator::SetInteger).op("Play", &Animator::Play););
 
 }  // namespace eng

@@ -24,7 +24,7 @@ void AudioSource::Play() {
   AudioOutput* out = engine().audio();
   if (!out || clip.empty()) return;
   if (voice_ < 0) voice_ = out->OpenVoice();
-  out->Play(voice_, clip, loop);
+  out->Play(voice_, SafeAssetName(clip) ? engine().assets().SoundPath(clip) : std::string(), loop);
 }
 
 void AudioSource::Stop() {

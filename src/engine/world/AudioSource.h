@@ -3,7 +3,8 @@
 
 namespace eng {
 
-// A sound source: one clip at a time, by clip name. The state is kept here so
+// A sound source: one clip at a time, by clip name ("sfx/3" is the file
+// sounds/sfx/3.wav of the assets folder). The state is kept here so
 // that headless runs can read what is playing; the device, when there is one,
 // makes it heard.
 class AudioSource : public Behaviour {

@@ -370,6 +370,16 @@ std::optional<glm::vec3> PhysicsWorld::Penetration(btCollisionObject& body, cons
   return ToGlm(cb.push);
 }
 
+std::optional<float> PhysicsWorld::RaycastScenery(const glm::vec3& from, const glm::vec3& to) const {
+  btVector3 a = ToBt(from), b = ToBt(to);
+  btCollisionWorld::ClosestRayResultCallback cb(a, b);
+  cb.m_collisionFilterGroup = kBody;  // static scenery meets bodies
+  cb.m_collisionFilterMask = kStatic;
+  world_->rayTest(a, b, cb);
+  if (!cb.hasHit()) return std::nullopt;
+  return float(cb.m_closestHitFraction);
+}
+
 void PhysicsWorld::Put(btCollisionObject& body, const glm::vec3& position) {
   body.getWorldTransform().setOrigin(ToBt(position));
   world_->updateSingleAabb(&body);

@@ -1,0 +1,105 @@
+#include "app/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+std::uint64_t ClockSeed() {
+  return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+namespace {
+
+eng::PlatformSettings Settings(const Options& options, std::uint64_t seed) {
+  eng::PlatformSettings s;
+  s.dataDir = options.dataDir;
+  s.seed = seed;
+  // Scripted runs keep the date fixed so that `date` can move it.
+  if (options.date || options.script) s.fixedDate = options.date.value_or(eng::SystemDate().Today());
+  return s;
+}
+
+}  // namespace
+
+Runtime::Runtime(const Options& options, std::uint64_t seed)
+    : options_(options),
+      platform_(Settings(options, seed)),
+      ads_(platform_.log, host::StandInAds::DefaultSettings(options.ads)) {
+  if (!options.seed) platform_.log.Info("random seed " + std::to_string(seed) + " (--seed repeats it)");
+  platform_.prefs.Open(options.dataDir + "/prefs.sqlite");
+}
+
+std::unique_ptr<Runtime> Runtime::Create(const Options& options, const std::string& assetsRoot, std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  if (ec || !std::filesystem::is_directory(options.dataDir, ec)) {
+    *error = "cannot make the data folder " + options.dataDir + (ec ? ": " + ec.message() : "");
+    return nullptr;
+  }
+  std::unique_ptr<Runtime> g(new Runtime(options, options.seed.value_or(ClockSeed())));
+  if (!options.headless) {
+    std::string why;
+    g->window_ = eng::CreateBackend("sdl", {options.width, options.height, true}, &why);
+    if (!g->window_) {
+      *error = why.ends_with("not available in this build") ? "windowed play is not available in this build" : why;
+      return nullptr;
+    }
+  }
+  g->platform_.Start(assetsRoot, {options.width, options.height}, &g->ads_,
+                     g->window_ ? g->window_->audio() : nullptr, true)
+      .SetOverlay(&g->adOverlay_);
+  return g;
+}
+
+Runtime::~Runtime() {
+  platform_.engine.reset();  // before the front ends whose sound device it may hold
+}
+
+bool Runtime::LoadScene(const std::string& name, std::string* error) { return engine().LoadSceneNow(name, error); }
+
+bool Runtime::Step(float dt) {
+  if (window_ && !window_->Pump(engine())) return false;
+  ads_.Tick(engine(), dt);
+  engine().Frame(dt);
+  if (window_) window_->Render(engine());
+  return !platform_.app.QuitRequested();
+}
+
+void Runtime::Play(const std::function<bool()>& stop) {
+  using Clock = std::chrono::steady_clock;
+  // The window runs at most `fps` frames a second, vsync or not, so an idle
+  // screen costs little; headless without a script runs at 60.
+  const auto frame = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(1.0 / (window_ ? options_.fps : 60)));
+  auto last = Clock::now();
+  auto next = last;
+  while (!stop()) {
+    auto now = Clock::now();
+    float dt = window_ ? std::min(0.1f, std::chrono::duration<float>(now - last).count()) : 1.0f / 60;
+    last = now;
+    if (!Step(dt)) return;
+    next += frame;
+    // After a stall (a slow frame, a dragged window) start counting anew
+    // rather than racing to catch up.
+    if (next < Clock::now()) next = Clock::now();
+    std::this_thread::sleep_until(next);
+  }
+}
+
+void Runtime::Shutdown() { engine().Shutdown(); }
+
+eng::Backend* Runtime::Renderer(bool create, std::string* error) {
+  if (window_) return window_.get();
+  if (!offscreen_ && create && !offscreenError_) {
+    std::string why;
+    offscreen_ = eng::CreateBackend("offscreen", {options_.width, options_.height, false}, &why);
+    if (!offscreen_) offscreenError_ = why;
+  }
+  if (!offscreen_) *error = offscreenError_.value_or("nothing drawn yet (a headless run draws for screenshot)");
+  return offscreen_.get();
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/Backend.h"
+#include "engine/setup/Platform.h"
+#include "host/AdOverlay.h"
+#include "host/StandInAds.h"
+
+// The running program: the platform's services, the stand-in Android host,
+// the front end (a window unless headless) and the engine, built from the
+// command line.
+class Runtime {
+ public:
+  // Null with `error` set when the data folder cannot be made or the window
+  // cannot be opened.
+  static std::unique_ptr<Runtime> Create(const Options& options, const std::string& assetsRoot, std::string* error);
+  ~Runtime();
+
+  // Loads a scene between frames, as a scene switch at the end of a frame
+  // would; false with the loader's message when the file is refused.
+  bool LoadScene(const std::string& name, std::string* error);
+  // One frame of `dt` seconds: window events, the ad stand-in, the engine's
+  // frame and drawing. False once the window is closed or the game quits.
+  bool Step(float dt);
+  // Interactive play until the window closes, the game quits or `stop` says so.
+  void Play(const std::function<bool()>& stop);
+  // The game is ending: quit hooks, then the preference store is flushed.
+  void Shutdown();
+
+  // The front end that draws: the window, else an off-screen renderer made on
+  // first use (when `create`); null with `error` set when there is none.
+  eng::Backend* Renderer(bool create, std::string* error);
+
+  eng::Engine& engine() { return *platform_.engine; }
+  host::StandInAds& ads() { return ads_; }
+  // Set when the date is fixed (--date, or any scripted run).
+  eng::FixedDate* fixedDate() { return platform_.fixedDate ? &*platform_.fixedDate : nullptr; }
+
+ private:
+  Runtime(const Options& options, std::uint64_t seed);
+
+  Options options_;
+  eng::Platform platform_;
+  host::StandInAds ads_;
+  host::AdOverlay adOverlay_{ads_};
+  std::unique_ptr<eng::Backend> window_;
+  std::unique_ptr<eng::Backend> offscreen_;
+  std::optional<std::string> offscreenError_;  // set once making the off-screen renderer failed
+};

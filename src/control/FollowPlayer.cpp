@@ -1,0 +1,89 @@
+#include "control/FollowPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/world/Camera.h"
+
+void FollowPlayer::Fields(eng::FieldVisitor& v) {
+  v("player", player);
+  v("offset", offset);
+  v("distance", distance);
+  v("scrollSpeed", scrollSpeed);
+  v("rotateSpeed", rotateSpeed);
+  v("isRotating", isRotating);
+}
+
+float FollowPlayer::Pitch(const glm::quat& rotation) {
+  glm::vec3 f = rotation * glm::vec3(0, 0, 1);
+  float degrees = glm::degrees(std::asin(std::clamp(-f.y, -1.0f, 1.0f)));
+  return degrees < 0 ? degrees + 360 : degrees;
+}
+
+namespace {
+
+eng::Object* CameraAtOrBelow(eng::Object& o) {
+  if (o.Get<eng::Camera>()) return &o;
+  for (auto& c : o.children())
+    if (eng::Object* found = CameraAtOrBelow(*c)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+eng::Object& FollowPlayer::View() const {
+  eng::Object* camera = CameraAtOrBelow(object());
+  return camera ? *camera : object();
+}
+
+void FollowPlayer::Start() {
+  eng::Object* p = player.get();
+  if (!p) return;
+  object().LookAlong(p->WorldPosition() - object().WorldPosition());
+  offset = object().WorldPosition() - p->WorldPosition();
+}
+
+void FollowPlayer::Update() {
+  eng::Object* p = player.get();
+  if (!p) return;
+  object().SetWorldPosition(p->WorldPosition() + offset);
+  RotateView();
+  if (engine().input().GetAxis("Mouse ScrollWheel") != 0) ScrollView();
+}
+
+void FollowPlayer::RotateView() {
+  eng::Object* p = player.get();
+  if (!p) return;
+  const eng::Input& in = engine().input();
+  if (in.GetKeyDown("mouseright")) isRotating = true;
+  if (in.GetKeyUp("mouseright")) isRotating = false;
+  if (isRotating) {
+    eng::Object& self = object();
+    glm::vec3 pivot = p->WorldPosition();
+    self.RotateAround(pivot, p->WorldRotation() * glm::vec3(0, 1, 0), rotateSpeed * in.GetAxis("Mouse X"));
+    glm::vec3 position = self.localPosition;
+    glm::quat rotation = self.localRotation;
+    self.RotateAround(pivot, View().WorldRotation() * glm::vec3(1, 0, 0), -(rotateSpeed * in.GetAxis("Mouse Y")));
+    // Kept between 10 and 80 degrees; a fast move that swings the camera
+    // over the top (upside down, where the pitch reads small again) is undone too.
+    float pitch = Pitch(View().WorldRotation());
+    bool upsideDown = (View().WorldRotation() * glm::vec3(0, 1, 0)).y < 0;
+    if (pitch < 10 || pitch > 80 || upsideDown) {
+      self.localPosition = position;
+      self.localRotation = rotation;
+    }
+  }
+  offset = object().WorldPosition() - p->WorldPosition();
+}
+
+void FollowPlayer::ScrollView() {
+  float length = glm::length(offset);
+  distance = std::clamp(length - engine().input().GetAxis("Mouse ScrollWheel") * scrollSpeed, 4.0f, 18.0f);
+  if (length > 0) offset = offset / length * distance;
+}
+
+CURBSIDE_CLASS(FollowPlayer, c.op("RotateView", &FollowPlayer::RotateView).op("ScrollView", &FollowPlayer::ScrollView););

@@ -1,0 +1,96 @@
+#include "engine/sdl/SoundLoader.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace eng {
+
+namespace {
+
+// Linear interpolation from `rate` to kSampleRate. (SDL 2.26's own resampler
+// drops part of a long clip and miscalculates its buffers at odd rates.)
+std::vector<float> Resample(const std::vector<float>& in, int rate) {
+  if (rate == kSampleRate || in.empty()) return in;
+  size_t count = std::max<size_t>(1, size_t(std::llround(double(in.size()) * kSampleRate / rate)));
+  std::vector<float> out(count);
+  for (size_t i = 0; i < count; ++i) {
+    double at = double(i) * rate / kSampleRate;
+    size_t k = std::min(size_t(at), in.size() - 1);
+    float f = float(at - double(k));
+    out[i] = k + 1 < in.size() ? in[k] + (in[k + 1] - in[k]) * f : in[k];
+  }
+  return out;
+}
+
+bool Read(SDL_RWops* file, std::vector<float>* out, std::string* error) {
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV_RW(file, 1, &spec, &data, &bytes)) {
+    if (error) *error = std::string("not a WAV sound (") + SDL_GetError() + ")";
+    return false;
+  }
+  std::unique_ptr<Uint8, void (*)(Uint8*)> hold(data, SDL_FreeWAV);
+  if (spec.freq < SoundLoader::kMinRate || spec.freq > SoundLoader::kMaxRate) {
+    if (error) *error = "an unusable rate (" + std::to_string(spec.freq) + " samples a second)";
+    return false;
+  }
+  // Mono float samples at the file's own rate.
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, spec.freq) < 0) {
+    if (error) *error = std::string("an unusable format (") + SDL_GetError() + ")";
+    return false;
+  }
+  std::vector<Uint8> work(size_t(bytes) * std::max(1, cvt.len_mult));
+  if (bytes > 0) std::memcpy(work.data(), data, bytes);
+  cvt.buf = work.data();
+  cvt.len = int(bytes);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    if (error) *error = std::string("cannot convert the sound (") + SDL_GetError() + ")";
+    return false;
+  }
+  size_t converted = cvt.needed ? size_t(cvt.len_cvt) : bytes;
+  std::vector<float> samples(converted / sizeof(float));
+  if (samples.empty()) {
+    if (error) *error = "holds no sound";
+    return false;
+  }
+  std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+  for (float v : samples)
+    if (!std::isfinite(v)) {
+      if (error) *error = "holds samples that are not numbers";
+      return false;
+    }
+  *out = Resample(samples, spec.freq);
+  return true;
+}
+
+}  // namespace
+
+bool SoundLoader::Load(const std::string& wavPath, std::vector<float>* out, std::string* error) {
+  SDL_RWops* file = SDL_RWFromFile(wavPath.c_str(), "rb");
+  if (!file) {
+    if (error) *error = "does not exist (" + wavPath + ")";
+    return false;
+  }
+  std::string why;
+  if (Read(file, out, &why)) return true;
+  if (error) *error = "cannot be read: " + wavPath + ": " + why;
+  return false;
+}
+
+bool SoundLoader::Decode(std::string_view wav, std::vector<float>* out, std::string* error) {
+  SDL_RWops* mem = wav.size() > size_t(INT32_MAX) ? nullptr : SDL_RWFromConstMem(wav.data(), int(wav.size()));
+  if (!mem) {
+    if (error) *error = "cannot read the bytes";
+    return false;
+  }
+  return Read(mem, out, error);
+}
+
+}  // namespace eng

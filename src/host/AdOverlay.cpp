@@ -1,0 +1,43 @@
+#include "host/AdOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "host/StandInAds.h"
+
+namespace host {
+
+bool AdOverlay::Showing() const { return ads_.videoShowing() || ads_.interstitialShowing(); }
+
+std::vector<eng::HostOverlay::Shape> AdOverlay::Shapes(const eng::ScreenSize& screen) const {
+  if (!Showing()) return {};
+  eng::UiBox all = CanvasBox(screen);
+  float middle = all.max.y / 2;
+  bool video = ads_.videoShowing();
+  int left = int(std::ceil(std::max(0.0f, video ? ads_.videoSecondsLeft() : ads_.interstitialSecondsLeft())));
+  std::string line = video ? "视频还剩 " + std::to_string(left) + " 秒 · " + std::to_string(left) + " s left"
+                           : std::to_string(left) + " s";
+  eng::UiBox cross = CloseBox(screen);
+  return {
+      {all.min, all.max, {0.03f, 0.03f, 0.05f, 0.92f}, "", 0},
+      {{0, middle}, {all.max.x, middle + 120}, {1, 0.85f, 0.4f, 1}, "广告 / Ad", 72},
+      {{0, middle - 60}, {all.max.x, middle}, {0.9f, 0.9f, 0.9f, 1}, line, 32},
+      {cross.min, cross.max, {1, 1, 1, 0.15f}, "", 0},
+      {cross.min, cross.max, {1, 1, 1, 1}, "×", 56},
+  };
+}
+
+void AdOverlay::Press(const eng::ScreenSize& screen, glm::vec2 canvasPoint) {
+  if (!CloseBox(screen).Contains(canvasPoint)) return;
+  if (ads_.videoShowing()) ads_.Close();
+  else ads_.SkipInterstitial();
+}
+
+eng::UiBox AdOverlay::CloseBox(const eng::ScreenSize& screen) {
+  eng::UiBox all = CanvasBox(screen);
+  const float size = 64, margin = 20;
+  return eng::UiBox{{all.max.x - margin - size, all.max.y - margin - size}, {all.max.x - margin, all.max.y - margin}, {1, 1}};
+}
+
+}  // namespace host

@@ -1,0 +1,31 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/device/HostOverlay.h"
+#include "engine/ui/Ui.h"
+
+namespace host {
+
+class StandInAds;
+
+// The stand-in ad service's overlays, drawn over everything while a
+// rewarded video or an interstitial shows: a dark screen with "广告 / Ad",
+// the seconds left and a close cross in the top-right corner. A press on
+// the cross closes the video (unpaid) or skips the interstitial.
+class AdOverlay : public eng::HostOverlay {
+ public:
+  explicit AdOverlay(StandInAds& ads) : ads_(ads) {}
+
+  bool Showing() const override;
+  std::vector<Shape> Shapes(const eng::ScreenSize& screen) const override;
+  void Press(const eng::ScreenSize& screen, glm::vec2 canvasPoint) override;
+
+  // The close cross, in canvas units.
+  static eng::UiBox CloseBox(const eng::ScreenSize& screen);
+
+ private:
+  StandInAds& ads_;
+};
+
+}  // namespace host

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "inventory/ObjectType.h"
+
+// One catalogue entry. Fields a record does not give stay 0.
+struct ObjectInfo {
+  int id = 0;
+  std::string name;
+  std::string icon_name;  // the picture is "image/" + icon_name
+  std::string description;
+  ObjectType type = ObjectType::food;
+  int hp = 0, hungry = 0, thirsty = 0;  // what using it adds (food only)
+  int price_buy = 0;
+  int price_sell = 0;  // paid per piece by the waste buyer (waste only)
+  int weight = 0;      // of one piece
+};
+
+// One record of the catalogue text: "id,name,description,icon,kind,..."
+// with the numbers the kind needs (food: hp, hungry, thirsty, price_buy,
+// weight; lottery: price_buy, weight; waste: price_sell, weight). A kind
+// word other than "food", "lottery" and "waste" reads as food. Nothing, with
+// `why` set, when the record has too few fields or a number is not one.
+std::optional<ObjectInfo> ParseObjectInfo(std::string_view record, std::string* why);

@@ -1,0 +1,51 @@
+#include "inventory/useproppanel.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "inventory/BagItemGrid.h"
+#include "inventory/bag.h"
+
+namespace {
+
+void SetText(eng::Object* o, const std::string& text) {
+  if (auto* t = o ? o->Get<eng::Text>() : nullptr) t->text = text;
+}
+
+}  // namespace
+
+void useproppanel::Open(BagItemGrid& cell, const ObjectInfo& entry) {
+  grid = cell.object().ref();
+  id = cell.id;
+  SetText(object().child(4), entry.name);
+  SetText(object().child(5), entry.description);
+  if (eng::Object* useButton = object().child(1)) useButton->SetActive(entry.type != ObjectType::waste);
+}
+
+BagItemGrid* useproppanel::Held() const {
+  eng::Object* o = grid.get();
+  BagItemGrid* cell = o ? o->Get<BagItemGrid>() : nullptr;
+  return cell && cell->id == id && id != 0 && cell->num > 0 ? cell : nullptr;
+}
+
+void useproppanel::use() {
+  if (BagItemGrid* cell = Held()) cell->useprop(id);
+  close();
+}
+
+void useproppanel::throwaway() {
+  if (BagItemGrid* cell = Held()) {
+    cell->disprop();
+    if (bag* b = bag::_instance.get()) b->savebag();
+  }
+  close();
+}
+
+void useproppanel::close() {
+  object().SetActive(false);
+  engine().Destroy(object());
+}
+
+CURBSIDE_CLASS(useproppanel, c.op("use", &useproppanel::use)
+                                 .op("throwaway", &useproppanel::throwaway)
+                                 .op("close", &useproppanel::close););

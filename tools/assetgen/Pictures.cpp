@@ -1,0 +1,258 @@
+#include "Pictures.h"
+
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+using glm::vec2;
+using glm::vec4;
+
+constexpr int kIcon = 128;  // item and status pictures
+constexpr int kFrame = 64;  // stretchable panels and buttons
+
+// A rounded frame that stretches: fill, rim and a lighter top edge.
+Picture Frame(vec4 fill, vec4 rim, vec4 shine) {
+  Painter p(kFrame);
+  p.Fill(Box({0.5f, 0.5f}, {0.5f, 0.5f}, 0.3f), rim);
+  p.Fill(Box({0.5f, 0.5f}, {0.44f, 0.44f}, 0.25f), fill);
+  p.Fill(Box({0.5f, 0.2f}, {0.36f, 0.06f}, 0.06f), shine);
+  return p.Done(20);
+}
+
+// Food and drink pictures share a few drawings in their own colours.
+void Bottle(Painter& p, vec4 liquid, vec4 cap) {
+  p.Inked(Union(Box({0.5f, 0.6f}, {0.17f, 0.28f}, 0.08f), Box({0.5f, 0.27f}, {0.07f, 0.1f})), Rgb(0xdff3ff, 0.9f));
+  p.Fill(Box({0.5f, 0.66f}, {0.14f, 0.2f}, 0.06f), liquid);
+  p.Inked(Box({0.5f, 0.15f}, {0.09f, 0.04f}, 0.01f), cap, 0.02f);
+  p.Fill(Box({0.41f, 0.58f}, {0.025f, 0.16f}, 0.02f), Rgb(0xffffff, 0.6f));
+}
+void Can(Painter& p, vec4 body, vec4 band) {
+  p.Inked(Box({0.5f, 0.53f}, {0.22f, 0.33f}, 0.05f), body);
+  p.Fill(Box({0.5f, 0.55f}, {0.22f, 0.08f}), band);
+  p.Fill(Box({0.5f, 0.22f}, {0.2f, 0.02f}), Rgb(0xc9ccd1));
+  p.Fill(Box({0.37f, 0.55f}, {0.03f, 0.26f}, 0.02f), Rgb(0xffffff, 0.45f));
+}
+void Carton(Painter& p, vec4 body, vec4 label) {
+  p.Inked(Poly({{0.28f, 0.3f}, {0.5f, 0.12f}, {0.72f, 0.3f}, {0.72f, 0.88f}, {0.28f, 0.88f}}), body);
+  p.Fill(Box({0.5f, 0.6f}, {0.15f, 0.13f}, 0.04f), label);
+  p.Fill(Segment({0.3f, 0.3f}, {0.7f, 0.3f}, 0.012f), kInk);
+}
+void Bowl(Painter& p, vec4 food, vec4 bowl) {
+  p.Inked(Ellipse({0.5f, 0.5f}, {0.34f, 0.16f}), food);
+  p.Fill(Circle({0.4f, 0.45f}, 0.05f), Rgb(0xffffff, 0.5f));
+  p.Inked(Cut(Circle({0.5f, 0.5f}, 0.36f), Box({0.5f, 0.25f}, {0.5f, 0.25f})), bowl);
+  p.Fill(Box({0.5f, 0.72f}, {0.2f, 0.025f}), Rgb(0xffffff, 0.35f));
+}
+void Bun(Painter& p, vec4 body, vec4 top) {
+  p.Inked(Ellipse({0.5f, 0.6f}, {0.36f, 0.25f}), body);
+  p.Fill(Ellipse({0.5f, 0.5f}, {0.25f, 0.12f}), top);
+  p.Fill(Ellipse({0.4f, 0.5f}, {0.08f, 0.04f}), Rgb(0xffffff, 0.45f));
+}
+void Fruit(Painter& p, vec4 skin, vec4 leaf) {
+  p.Inked(Union(Circle({0.4f, 0.58f}, 0.25f), Circle({0.6f, 0.58f}, 0.25f)), skin);
+  p.Inked(Ellipse({0.62f, 0.22f}, {0.12f, 0.06f}), leaf, 0.025f);
+  p.Fill(Segment({0.5f, 0.36f}, {0.52f, 0.2f}, 0.02f), kInk);
+  p.Fill(Circle({0.34f, 0.5f}, 0.06f), Rgb(0xffffff, 0.5f));
+}
+void Cup(Painter& p, vec4 body, vec4 lid) {
+  p.Inked(Poly({{0.3f, 0.3f}, {0.7f, 0.3f}, {0.64f, 0.88f}, {0.36f, 0.88f}}), body);
+  p.Inked(Box({0.5f, 0.27f}, {0.24f, 0.05f}, 0.03f), lid, 0.025f);
+  p.Fill(Box({0.5f, 0.58f}, {0.17f, 0.08f}), Rgb(0xffffff, 0.5f));
+}
+void Skewer(Painter& p, vec4 a, vec4 b) {
+  p.Fill(Segment({0.2f, 0.85f}, {0.8f, 0.15f}, 0.02f), Rgb(0xc8a165));
+  for (int i = 0; i < 3; ++i) {
+    vec2 c = vec2(0.36f, 0.66f) + float(i) * vec2(0.14f, -0.16f);
+    p.Inked(Box(c, {0.09f, 0.09f}, 0.04f), i % 2 ? b : a, 0.025f);
+  }
+}
+void Bar(Painter& p, vec4 wrap, vec4 end) {
+  p.Inked(Box({0.5f, 0.5f}, {0.38f, 0.16f}, 0.03f), wrap);
+  p.Fill(Box({0.16f, 0.5f}, {0.04f, 0.16f}), end);
+  p.Fill(Box({0.84f, 0.5f}, {0.04f, 0.16f}), end);
+  p.Fill(Box({0.5f, 0.5f}, {0.16f, 0.07f}, 0.03f), Rgb(0xffffff, 0.7f));
+}
+void Ticket(Painter& p, vec4 paper, vec4 mark) {
+  p.Inked(Cut(Box({0.5f, 0.5f}, {0.38f, 0.24f}, 0.03f), Union(Circle({0.12f, 0.5f}, 0.07f), Circle({0.88f, 0.5f}, 0.07f))), paper);
+  p.Fill(Box({0.58f, 0.5f}, {0.2f, 0.13f}, 0.03f), Rgb(0xb8bcc2));
+  p.Fill(Circle({0.28f, 0.5f}, 0.07f), mark);
+}
+void Wrapped(Painter& p, vec4 wrap, vec4 stripe) {  // a sweet or rice ball in its wrapper
+  p.Inked(Poly({{0.5f, 0.16f}, {0.82f, 0.78f}, {0.18f, 0.78f}}), wrap);
+  p.Fill(Box({0.5f, 0.7f}, {0.2f, 0.06f}), stripe);
+}
+void Egg(Painter& p, vec4 shell, vec4 dot) {
+  p.Inked(Ellipse({0.5f, 0.55f}, {0.24f, 0.32f}), shell);
+  p.Fill(Circle({0.42f, 0.45f}, 0.05f), dot);
+  p.Fill(Circle({0.58f, 0.62f}, 0.04f), dot);
+}
+
+using Draw = std::function<void(Painter&)>;
+
+// Items 101 to 124: each its own drawing or colours.
+std::vector<Draw> Items() {
+  return {
+      [](Painter& p) { Bun(p, Rgb(0xd9964a), Rgb(0xeab673)); },   // 101 bread
+      [](Painter& p) { Bottle(p, Rgb(0x54a8ff), Rgb(0x2d6bd1)); },  // 102 water
+      [](Painter& p) { Can(p, Rgb(0xd8322f), Rgb(0xffffff)); },     // 103 cola
+      [](Painter& p) { Bun(p, Rgb(0xf4efe4), Rgb(0xfffdf8)); },     // 104 steamed bun
+      [](Painter& p) { Bowl(p, Rgb(0xf8f4ea), Rgb(0x4f86c6)); },    // 105 rice
+      [](Painter& p) { Bowl(p, Rgb(0xf2c35a), Rgb(0xc94b3c)); },    // 106 noodles
+      [](Painter& p) { Ticket(p, Rgb(0xf3d34a), Rgb(0xd8322f)); },  // 107 lottery ticket
+      [](Painter& p) { Ticket(p, Rgb(0x8fd0f0), Rgb(0x2d6bd1)); },  // 108 lottery ticket
+      [](Painter& p) { Ticket(p, Rgb(0xf2a0c0), Rgb(0x7a3fa0)); },  // 109 lottery ticket
+      [](Painter& p) { Fruit(p, Rgb(0xe23b2e), Rgb(0x4caf50)); },   // 110 apple
+      [](Painter& p) { Fruit(p, Rgb(0xf59a23), Rgb(0x3d8b40)); },   // 111 orange
+      [](Painter& p) { Skewer(p, Rgb(0xa0522d), Rgb(0xd2691e)); },  // 112 meat skewer
+      [](Painter& p) { Egg(p, Rgb(0xf6e7d0), Rgb(0xc9a880)); },     // 113 egg
+      [](Painter& p) { Bar(p, Rgb(0x6b3f23), Rgb(0xd4af37)); },     // 114 chocolate
+      [](Painter& p) { Carton(p, Rgb(0xf7f7f7), Rgb(0x4f86c6)); },  // 115 milk
+      [](Painter& p) { Carton(p, Rgb(0xf59a23), Rgb(0x4caf50)); },  // 116 juice
+      [](Painter& p) { Cup(p, Rgb(0x8b5a3c), Rgb(0xf7f1e3)); },     // 117 coffee
+      [](Painter& p) { Bottle(p, Rgb(0xe8eef2, 0.5f), Rgb(0x9aa3ab)); },  // 118 empty bottle
+      [](Painter& p) { Can(p, Rgb(0x9aa3ab), Rgb(0x6c757d)); },     // 119 crushed can
+      [](Painter& p) {                                              // 120 cardboard
+        p.Inked(Box({0.5f, 0.55f}, {0.34f, 0.26f}, 0.02f), Rgb(0xc49a6c));
+        p.Fill(Box({0.5f, 0.4f}, {0.34f, 0.02f}), Rgb(0x8d6a45));
+      },
+      [](Painter& p) {  // 121 newspaper
+        p.Inked(Box({0.5f, 0.5f}, {0.3f, 0.36f}, 0.02f), Rgb(0xe9e6dc));
+        for (int i = 0; i < 5; ++i) p.Fill(Box({0.5f, 0.3f + 0.1f * i}, {0.22f, 0.02f}), Rgb(0x7d7a72));
+      },
+      [](Painter& p) { Wrapped(p, Rgb(0xffffff), Rgb(0x2e7d32)); },  // 122 rice ball
+      [](Painter& p) { Cup(p, Rgb(0xf06292), Rgb(0xffffff)); },      // 123 milk tea
+      [](Painter& p) { Bar(p, Rgb(0xd4af37), Rgb(0x8d6a45)); },      // 124 gold bar
+  };
+}
+
+void Heart(Painter& p) {
+  p.Inked(Union(Union(Circle({0.34f, 0.4f}, 0.19f), Circle({0.66f, 0.4f}, 0.19f)),
+                Poly({{0.17f, 0.47f}, {0.83f, 0.47f}, {0.5f, 0.85f}})),
+          Rgb(0xe53935));
+  p.Fill(Circle({0.32f, 0.36f}, 0.06f), Rgb(0xffffff, 0.6f));
+}
+void Coin(Painter& p) {
+  p.Inked(Circle({0.5f, 0.5f}, 0.38f), Rgb(0xf2b705));
+  p.Fill(Ring(Circle({0.5f, 0.5f}, 0.29f), 0.04f), Rgb(0xb07d00));
+  p.Fill(Box({0.5f, 0.5f}, {0.05f, 0.18f}, 0.02f), Rgb(0xb07d00));
+  p.Fill(Circle({0.38f, 0.36f}, 0.05f), Rgb(0xffffff, 0.6f));
+}
+void Drop(Painter& p) {
+  p.Inked(Union(Circle({0.5f, 0.62f}, 0.25f), Poly({{0.5f, 0.12f}, {0.73f, 0.52f}, {0.27f, 0.52f}})), Rgb(0x42a5f5));
+  p.Fill(Circle({0.42f, 0.64f}, 0.07f), Rgb(0xffffff, 0.6f));
+}
+void Food(Painter& p) {
+  Bowl(p, Rgb(0xf8f4ea), Rgb(0xd84315));
+  p.Fill(Segment({0.62f, 0.1f}, {0.5f, 0.5f}, 0.018f), Rgb(0x8d6a45));
+  p.Fill(Segment({0.72f, 0.12f}, {0.56f, 0.5f}, 0.018f), Rgb(0x8d6a45));
+}
+void Bag(Painter& p) {
+  p.Inked(Union(Ellipse({0.5f, 0.62f}, {0.32f, 0.28f}), Poly({{0.38f, 0.2f}, {0.62f, 0.2f}, {0.7f, 0.4f}, {0.3f, 0.4f}})),
+          Rgb(0xa1887f));
+  p.Fill(Box({0.5f, 0.36f}, {0.16f, 0.03f}), Rgb(0x5d4037));
+  p.Fill(Box({0.5f, 0.66f}, {0.12f, 0.1f}, 0.03f), Rgb(0x8d6e63));
+}
+void Trash(Painter& p) {
+  p.Inked(Poly({{0.24f, 0.3f}, {0.76f, 0.3f}, {0.7f, 0.88f}, {0.3f, 0.88f}}), Rgb(0x43a047));
+  p.Inked(Box({0.5f, 0.24f}, {0.3f, 0.05f}, 0.02f), Rgb(0x2e7d32), 0.025f);
+  p.Fill(Box({0.5f, 0.14f}, {0.08f, 0.03f}, 0.02f), kInk);
+  for (float x : {0.4f, 0.5f, 0.6f}) p.Fill(Segment({x, 0.42f}, {x, 0.78f}, 0.02f), Rgb(0x1b5e20));
+}
+void Speaker(Painter& p, vec4 back) {
+  p.Inked(Circle({0.5f, 0.5f}, 0.42f), back);
+  p.Fill(Union(Box({0.33f, 0.5f}, {0.07f, 0.09f}), Poly({{0.33f, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.7f}})), Rgb(0xffffff));
+}
+void SoundOn(Painter& p) {
+  Speaker(p, Rgb(0x43a047));
+  for (float r : {0.12f, 0.2f})
+    p.Fill(Cut(Ring(Circle({0.5f, 0.5f}, r), 0.04f), Box({0.4f, 0.5f}, {0.1f, 0.5f})), Rgb(0xffffff));
+}
+void SoundOff(Painter& p) {
+  Speaker(p, Rgb(0x8a8f96));
+  p.Fill(Segment({0.58f, 0.42f}, {0.72f, 0.58f}, 0.03f), Rgb(0xe53935));
+  p.Fill(Segment({0.58f, 0.58f}, {0.72f, 0.42f}, 0.03f), Rgb(0xe53935));
+}
+void Pip(Painter& p, bool on) {
+  p.Inked(Circle({0.5f, 0.5f}, 0.36f), on ? Rgb(0xffca28) : Rgb(0x4a4f57), 0.06f);
+  if (on) p.Fill(Circle({0.4f, 0.4f}, 0.1f), Rgb(0xffffff, 0.7f));
+}
+
+// The on-screen controls: stick base and knob, and the action buttons.
+void StickBase(Painter& p) {
+  p.Fill(Circle({0.5f, 0.5f}, 0.48f), Rgb(0x000000, 0.28f));
+  p.Fill(Ring(Circle({0.5f, 0.5f}, 0.45f), 0.03f), Rgb(0xffffff, 0.55f));
+  for (float a : {0.0f, 1.5708f, 3.1416f, 4.7124f}) {
+    vec2 d(std::cos(a), std::sin(a)), side(-d.y, d.x);
+    vec2 tip = vec2(0.5f) + d * 0.4f, back = vec2(0.5f) + d * 0.33f;
+    p.Fill(Poly({tip, back + side * 0.05f, back - side * 0.05f}), Rgb(0xffffff, 0.5f));
+  }
+}
+void StickKnob(Painter& p) {
+  p.Inked(Circle({0.5f, 0.5f}, 0.42f), Rgb(0xe8e4dc, 0.95f));
+  p.Fill(Circle({0.5f, 0.5f}, 0.3f), Rgb(0xc9c2b6));
+  p.Fill(Circle({0.42f, 0.4f}, 0.1f), Rgb(0xffffff, 0.6f));
+}
+void RoundButton(Painter& p, vec4 back) {
+  p.Inked(Circle({0.5f, 0.5f}, 0.44f), back);
+  p.Fill(Circle({0.5f, 0.5f}, 0.38f), back * vec4(1.12f, 1.12f, 1.12f, 1));
+}
+void JumpIcon(Painter& p) {
+  RoundButton(p, Rgb(0x3d7fb8));
+  p.Fill(Union(Poly({{0.5f, 0.2f}, {0.74f, 0.46f}, {0.26f, 0.46f}}), Box({0.5f, 0.6f}, {0.09f, 0.16f})), Rgb(0xffffff));
+  p.Fill(Box({0.5f, 0.82f}, {0.2f, 0.03f}, 0.02f), Rgb(0xffffff));
+}
+void SearchIcon(Painter& p) {
+  RoundButton(p, Rgb(0x4f9a45));
+  p.Fill(Segment({0.55f, 0.55f}, {0.76f, 0.76f}, 0.055f), Rgb(0x5d4037));
+  p.Fill(Ring(Circle({0.42f, 0.42f}, 0.17f), 0.06f), Rgb(0xffffff));
+  p.Fill(Circle({0.42f, 0.42f}, 0.13f), Rgb(0xbfe6ff, 0.7f));
+}
+void TalkIcon(Painter& p) {
+  RoundButton(p, Rgb(0xd08a2c));
+  p.Fill(Union(Ellipse({0.5f, 0.44f}, {0.28f, 0.2f}), Poly({{0.34f, 0.56f}, {0.46f, 0.6f}, {0.3f, 0.76f}})), Rgb(0xffffff));
+  for (float x : {0.4f, 0.5f, 0.6f}) p.Fill(Circle({x, 0.44f}, 0.035f), Rgb(0xd08a2c));
+}
+void PunchIcon(Painter& p) {
+  RoundButton(p, Rgb(0xb8433d));
+  p.Inked(Box({0.5f, 0.46f}, {0.2f, 0.15f}, 0.07f), Rgb(0xf1c9a0), 0.025f);
+  for (float x : {0.38f, 0.46f, 0.54f, 0.62f}) p.Fill(Segment({x, 0.36f}, {x, 0.44f}, 0.012f), Rgb(0xb07a50));
+  p.Inked(Box({0.5f, 0.68f}, {0.12f, 0.08f}, 0.03f), Rgb(0xf1c9a0), 0.025f);
+}
+
+}  // namespace
+
+std::vector<PictureRecipe> Pictures() {
+  std::vector<PictureRecipe> t;
+  auto icon = [&](const std::string& name, Draw d) {
+    t.push_back({name, [d] {
+                   Painter p(kIcon);
+                   d(p);
+                   return p.Done();
+                 }});
+  };
+  t.push_back({"image/panel", [] { return Frame(Rgb(0x2f3338, 0.94f), Rgb(0x15171a), Rgb(0xffffff, 0.06f)); }});
+  t.push_back({"image/button", [] { return Frame(Rgb(0xf0a030), Rgb(0x8a4b10), Rgb(0xffffff, 0.3f)); }});
+  icon("on", SoundOn);
+  icon("off", SoundOff);
+  icon("image/pip", [](Painter& p) { Pip(p, false); });
+  icon("image/pip_on", [](Painter& p) { Pip(p, true); });
+  icon("image/coin", Coin);
+  icon("image/heart", Heart);
+  icon("image/food", Food);
+  icon("image/water", Drop);
+  icon("image/bag", Bag);
+  icon("image/trash", Trash);
+  icon("image/stick", StickBase);
+  icon("image/knob", StickKnob);
+  icon("image/jump", JumpIcon);
+  icon("image/search", SearchIcon);
+  icon("image/talk", TalkIcon);
+  icon("image/punch", PunchIcon);
+  std::vector<Draw> items = Items();
+  for (size_t i = 0; i < items.size(); ++i) icon("image/item" + std::to_string(101 + i), items[i]);
+  return t;
+}
+
+}  // namespace assetgen
