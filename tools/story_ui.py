@@ -65,7 +65,20 @@ def loading(name="loading"):
     ], active=False)
 
 
+def _own_paths(entry, path):
+    """Component values "@/x/y" name a part of the object that carries them:
+    they become paths from the file's root, as the loader reads them."""
+    for c in entry.get("components", []):
+        for k, v in c.items():
+            if isinstance(v, str) and v.startswith("@/"):
+                c[k] = path + v[1:]
+    for child in entry.get("children", []):
+        _own_paths(child, path + "/" + child.get("name", child.get("prefab", "")))
+
+
 def write(kind, name, data):
+    for root in data.get("objects", [data]):
+        _own_paths(root, root.get("name", root.get("prefab", "")))
     path = os.path.join(ROOT, kind, name + ".json")
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)

@@ -18,9 +18,11 @@ def solid(name, pos, size, color, kind="box"):
 
 
 def character(name, shirt, trousers, skin=0xe0ac69, hair=0x2b1d14, pos=(0, 0, 0), yaw=0, comps=(), active=True,
-              tag="", children=()):
-    """A blocky person standing at `pos` (feet) facing +z turned by `yaw`: the
-    rig's parts (see BlockyRig) in the given colours."""
+              tag="", children=(), fighter=False):
+    """A blocky person standing at `pos` (feet) facing +z turned by `yaw`:
+    "figure" holds the legs (pivots at the hips) and "torso" (pivot at the
+    hips) with the arms (pivots at the shoulders), posed by a PoseRig; a
+    fighter's FighterPose flashes its chest while it winds up a blow."""
     dark = rgb(0x1d1d22)
 
     def arm(side):
@@ -33,15 +35,20 @@ def character(name, shirt, trousers, skin=0xe0ac69, hair=0x2b1d14, pos=(0, 0, 0)
             mesh("leg", "box", (0, -0.45, 0), (0.2, 0.88, 0.22), rgb(trousers)),
             mesh("shoe", "box", (0, -0.9, 0.05), (0.22, 0.1, 0.3), dark)]}
 
-    rig = {"name": "rig", "position": [0, 0.95, 0], "children": [
-        mesh("torso", "box", (0, 0.33, 0), (0.5, 0.66, 0.28), rgb(shirt)),
+    torso = {"name": "torso", "position": [0, 0.95, 0], "children": [
+        mesh("chest", "box", (0, 0.33, 0), (0.5, 0.66, 0.28), rgb(shirt)),
         mesh("head", "box", (0, 0.86, 0), (0.32, 0.34, 0.32), rgb(skin)),
         mesh("hair", "box", (0, 1.05, -0.02), (0.34, 0.1, 0.34), rgb(hair)),
         mesh("nose", "box", (0, 0.84, 0.17), (0.06, 0.08, 0.06), rgb(skin)),
         arm(-1), arm(1)]}
-    o = {"name": name, "position": list(pos), "rotation": [0, yaw, 0],
-         "components": list(comps) + [{"class": "BlockyRig"}] if comps is not None else [],
-         "children": [rig, leg(-1), leg(1)] + list(children)}
+    rig = {"class": "PoseRig", "leftArm": "@/figure/torso/leftArm", "rightArm": "@/figure/torso/rightArm",
+           "leftLeg": "@/figure/leftLeg", "rightLeg": "@/figure/rightLeg", "torso": "@/figure/torso",
+           "body": "@/figure"}
+    comps = list(comps) + [rig]
+    if fighter:
+        comps.append({"class": "FighterPose", "flash": "@/figure/torso/chest"})
+    o = {"name": name, "position": list(pos), "rotation": [0, yaw, 0], "components": comps,
+         "children": [{"name": "figure", "children": [leg(-1), leg(1), torso]}] + list(children)}
     if not active:
         o["active"] = False
     if tag:
@@ -60,10 +67,8 @@ def thug(name, pos, yaw=180, health=60, shirt=0x7b1f1f, trousers=0x2d2d38, activ
          "reach": 1.4, "hurtTime": 0.45, "poise": 1.2},
         {"class": "NavAgent", "speed": 3.2, "radius": 0.4, "height": 1.8, "updateRotation": False},
         {"class": "EnemyDeath"},
-    ], active, children=[bar])
-    for c in o["components"]:
-        if c["class"] == "BlockyRig":
-            c["windupColor"] = rgb(0xff7a1a)
+    ], active, children=[bar], fighter=True)
+    o["components"][-1]["healthBar"] = "@/healthBar"
     return o
 
 
@@ -117,7 +122,7 @@ def player(name="3rdPersonController", pos=(0, 0, -20), story=True):
              {"class": "Fighter", "team": 0, "maxHealth": 100, "health": 100, "punchDamage": 7, "kickDamage": 12,
               "punchWindup": 0.12, "kickWindup": 0.25, "recover": 0.3, "reach": 1.5},
              {"class": "CharacterMover", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}]
-    o = character(name, 0x2e6fd0, 0x3c3f58, 0xf1c27d, 0x3b2414, pos, 0, comps)
+    o = character(name, 0x2e6fd0, 0x3c3f58, 0xf1c27d, 0x3b2414, pos, 0, comps, fighter=True)
     if story:
         o["components"] += [{"class": "Player"}]
     return o

@@ -9,10 +9,10 @@
 
 #include "../support/TestEngine.h"
 #include "engine/core/Engine.h"
-#include "engine/thirdperson/BlockyRig.h"
 #include "engine/thirdperson/EnemyBrain.h"
 #include "engine/thirdperson/Radar.h"
 #include "engine/thirdperson/Fighter.h"
+#include "engine/thirdperson/FighterPose.h"
 #include "engine/thirdperson/ThirdPersonCamera.h"
 #include "engine/thirdperson/ThirdPersonController.h"
 #include "engine/thirdperson/TouchStick.h"
@@ -23,6 +23,7 @@
 #include "engine/world/Collider.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/NavAgent.h"
+#include "engine/world/PoseRig.h"
 #include "engine/world/WorldSystems.h"
 
 namespace eng::testutil {
@@ -204,34 +205,40 @@ TEST_F(Brawl, TheRadarShowsTheLivingFromAboveWithinItsFrame) {
   EXPECT_FALSE(map.child(2)->shown());
 }
 
-TEST_F(Brawl, TheRigFlashesTheWindupShrinksTheHealthBarAndLaysTheBodyDown) {
+TEST_F(Brawl, TheFighterShowsItsPoseFlashesItsWindupAndLosesItsHealthBar) {
   Fighter& thug = Make(1, {0, 0, 0});
   Object& o = thug.object();
-  Object& rig = e().CreateObject("rig", &o);
-  rig.localPosition.y = 0.95f;
-  auto* torso = e().CreateObject("torso", &rig).AddBehaviour<MeshRenderer>();
-  torso->color = {0.5f, 0, 0, 1};
-  Object& leg = e().CreateObject("leftLeg", &o);
-  leg.localPosition.y = 0.95f;
+  Object& figure = e().CreateObject("figure", &o);
+  Object& torso = e().CreateObject("torso", &figure);
+  torso.localPosition.y = 0.95f;
+  auto* chest = e().CreateObject("chest", &torso).AddBehaviour<MeshRenderer>();
+  chest->color = {0.5f, 0, 0, 1};
+  Object& leg = e().CreateObject("leftLeg", &figure);
   Object& bar = e().CreateObject("healthBar", &o);
   bar.localScale.x = 0.8f;
-  auto* r = o.AddBehaviour<BlockyRig>();
-  r->windupColor = {1, 0.5f, 0, 1};
+  auto* rig = o.AddBehaviour<PoseRig>();
+  rig->torso = torso.ref();
+  rig->leftLeg = leg.ref();
+  rig->body = figure.ref();
+  auto* look = o.AddBehaviour<FighterPose>();
+  look->flash = chest->object().ref();
+  look->healthBar = bar.ref();
+  look->Awake();  // it read the colour and width before they were set above
   thug.punchWindup = 0.5f;
   thug.StartAttack(Fighter::Attack::Punch);
   t.Frames(2);
-  EXPECT_EQ(torso->color, r->windupColor);
+  EXPECT_EQ(chest->color, look->windupColor);
   Seconds(1.5f);
-  EXPECT_EQ(torso->color, Color(0.5f, 0, 0, 1));
+  EXPECT_EQ(chest->color, Color(0.5f, 0, 0, 1));
   thug.health = 25;
   t.Frames(1);
   EXPECT_FLOAT_EQ(bar.localScale.x, 0.2f);
   thug.health = 0;
   Seconds(2);
   EXPECT_FALSE(bar.shown());
-  EXPECT_LT(rig.localPosition.y, 0.2f);  // down on the ground,
-  EXPECT_NEAR(leg.localPosition.y, rig.localPosition.y, 1e-5);  // legs with it,
-  EXPECT_GT((leg.localRotation * glm::vec3(0, -1, 0)).z, 0.9f);  // stretched out forward
+  EXPECT_LT(figure.localPosition.y, -0.8f);                        // down on the ground,
+  EXPECT_LT((torso.localRotation * glm::vec3(0, 1, 0)).z, -0.9f);  // on its back,
+  EXPECT_GT((leg.localRotation * glm::vec3(0, -1, 0)).z, 0.9f);    // legs stretched out forward
 }
 
 class Brains : public Brawl {

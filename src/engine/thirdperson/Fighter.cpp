@@ -238,8 +238,13 @@ void Fighter::KeepApart() {
 Pose Fighter::pose() const {
   float time = float(engine().time().time);
   switch (phase_) {
-    case Phase::Dead:
-      return Pose::Of(PoseKind::Fall, phaseTime_ / kDeathTime, false);
+    case Phase::Dead: {
+      // Down on its back with the legs stretched out along the ground.
+      float t = std::clamp(phaseTime_ / kDeathTime, 0.0f, 1.0f);
+      Pose p = Pose::Of(PoseKind::Fall, t, false);
+      p.leftLeg = p.rightLeg = 90 * t;
+      return p;
+    }
     case Phase::Hurt:
       return Pose::Of(PoseKind::Hurt, phaseTime_ / hurtTime, false);
     case Phase::Windup: {
