@@ -150,11 +150,14 @@ def controls(pause_target, pause_op="Pause"):
         ui("pause", (-30, -30), (130, 60), [image("image/button", BUTTON),
                                             {"class": "Button", "onClick": [{"target": pause_target, "op": pause_op}]}],
            [full("label", [text("暂停", 28, INK)])], anchor=(1, 1), pivot=(1, 1)),
-        ui("keys", (0, 16), (1100, 30), [text("W A S D 移动   J 拳   K 踢   L 格挡   空格 跳   R 跑   Q 瞄准   ← → 转镜头",
+        ui("keys", (0, 16), (1100, 30), [text("W A S D 移动   J 拳   K 踢   L 格挡   空格 跳   Shift 跑   Q 瞄准   ← → 转镜头",
                                               20, [1, 1, 1, 0.75])], anchor=(0.5, 0), pivot=(0.5, 0)),
     ]
     for op, label, (x, y) in pad:
-        items.append(ui(op, (x, y), (104, 104), [image("", [0.1, 0.1, 0.12, 0.55]),
-                                                {"class": "Button", "onClick": [{"target": p, "op": op}]}],
+        # Block holds while pressed; the others act on a click.
+        control = ({"class": "EventTrigger", "onPointerDown": [{"target": p, "op": op, "args": [1]}],
+                    "onPointerUp": [{"target": p, "op": op, "args": [0]}]} if op == "Block"
+                   else {"class": "Button", "onClick": [{"target": p, "op": op}]})
+        items.append(ui(op, (x, y), (104, 104), [image("", [0.1, 0.1, 0.12, 0.55]), control],
                         [full("label", [text(label, 26, WHITE)])], anchor=(1, 0)))
     return items

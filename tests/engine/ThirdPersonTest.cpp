@@ -345,10 +345,12 @@ TEST_F(Hands, KeysWalkRelativeToTheViewAndAct) {
   EXPECT_EQ(hero->phase(), Fighter::Phase::Windup);
   e().input().KeyUp("j");
   Seconds(1);
-  controller->Block();
+  controller->Block(1);  // the on-screen button held
   t.Frames(1);
   EXPECT_TRUE(hero->blocking());
-  controller->Block();
+  controller->Block(0);
+  t.Frames(1);
+  EXPECT_FALSE(hero->blocking());
   e().input().KeyDown("l");
   t.Frames(1);
   EXPECT_TRUE(hero->blocking());

@@ -38,7 +38,7 @@ void ThirdPersonController::Start() {
 
 void ThirdPersonController::ShowSwitches() {
   const ObjectRef* buttons[] = {&blockButton, &runButton, &aimButton};
-  const bool on[] = {blockSwitch_, runSwitch_, aimSwitch_};
+  const bool on[] = {blockHeld_, runSwitch_, aimSwitch_};
   for (int i = 0; i < 3; ++i)
     if (Object* b = buttons[i]->get())
       if (auto* image = b->Get<Image>()) image->color = on[i] ? onColor : offColor_[i];
@@ -86,8 +86,8 @@ void ThirdPersonController::Update() {
       right = glm::normalize(r);
     }
   }
-  self->SetMove(forward * wish.y + right * wish.x, runSwitch_ || in.GetKey("r"));
-  self->SetBlocking(blockSwitch_ || in.GetKey("l"));
+  self->SetMove(forward * wish.y + right * wish.x, runSwitch_ || in.GetKey("r") || in.GetKey("shift"));
+  self->SetBlocking(blockHeld_ || in.GetKey("l"));
 
   aiming_ = aimSwitch_ || in.GetKey("q");
   if (aiming_) {

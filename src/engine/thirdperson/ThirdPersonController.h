@@ -7,8 +7,9 @@ class Fighter;
 
 // The player's hands on a Fighter: W A S D and an on-screen TouchStick walk
 // it relative to the camera's view; J punches, K kicks, L (held) blocks,
-// space jumps, R (held) runs, Q (held) aims. The on-screen buttons call
-// Punch, Kick and Jump, and switch Block, Run and Aim on and off. Aiming
+// space jumps, R or shift (held) runs, Q (held) aims. The on-screen buttons
+// call Punch, Kick and Jump, hold Block (1 while pressed, 0 when let go) and
+// switch Run and Aim on and off. Aiming
 // turns the character to the nearest opposing fighter within `aimRange`
 // (else the way the camera looks), and the camera closes in over the shoulder.
 class ThirdPersonController : public Behaviour {
@@ -16,7 +17,8 @@ class ThirdPersonController : public Behaviour {
   ObjectRef camera;  // whose view "forward" follows
   ObjectRef stick;   // a TouchStick, optional
   float aimRange = 12;
-  // The on-screen switches, optional: their Image takes `onColor` while on.
+  // The on-screen block, run and aim buttons, optional: their Image takes
+  // `onColor` while on.
   ObjectRef blockButton, runButton, aimButton;
   Color onColor{0.95f, 0.66f, 0.24f, 0.9f};
 
@@ -27,7 +29,7 @@ class ThirdPersonController : public Behaviour {
   void Punch();
   void Kick();
   void Jump();
-  void Block() { blockSwitch_ = !blockSwitch_; }
+  void Block(int on) { blockHeld_ = on != 0; }
   void Run() { runSwitch_ = !runSwitch_; }
   void Aim() { aimSwitch_ = !aimSwitch_; }
 
@@ -38,7 +40,7 @@ class ThirdPersonController : public Behaviour {
   Fighter* fighter() const;
   void ShowSwitches();
   Color offColor_[3]{};
-  bool blockSwitch_ = false, runSwitch_ = false, aimSwitch_ = false, aiming_ = false;
+  bool blockHeld_ = false, runSwitch_ = false, aimSwitch_ = false, aiming_ = false;
 };
 
 }  // namespace eng
