@@ -5,12 +5,12 @@
 
 void FreeRoamGameplay::Pause() {
   engine().SetTimeScale(0);
-  if (eng::Object* o = PausePanel.get()) o->SetActive(true);
+  eng::Show(PausePanel, true);
 }
 
 void FreeRoamGameplay::Resume() {
   engine().SetTimeScale(1);
-  if (eng::Object* o = PausePanel.get()) o->SetActive(false);
+  eng::Show(PausePanel, false);
 }
 
 void FreeRoamGameplay::Menu() { engine().LoadScene("MainMenu"); }

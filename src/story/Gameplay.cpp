@@ -78,7 +78,7 @@ void Gameplay::Start() {
   int n = Level();
   if (!Introduced(n)) {
     engine().SetTimeScale(1);
-    if (eng::Object* o = ObjectivePanel.get()) o->SetActive(true);
+    eng::Show(ObjectivePanel, true);
     ObjectiveText();
   }
   auto find = [&](const char* name) {
@@ -167,8 +167,8 @@ eng::Routine Gameplay::Introduction(int level) {
 }
 
 void Gameplay::ScreenGui(bool on) {
-  if (eng::Object* o = ui.get()) o->SetActive(on);
-  if (eng::Object* o = minimap.get()) o->SetActive(on);
+  eng::Show(ui, on);
+  eng::Show(minimap, on);
 }
 
 void Gameplay::CutSceneCamera(bool on) {
@@ -206,7 +206,7 @@ void Gameplay::InformationPanelOkBtn() {
 }
 
 void Gameplay::ObjectivePanelOkBtn() {
-  if (eng::Object* o = ObjectivePanel.get()) o->SetActive(false);
+  eng::Show(ObjectivePanel, false);
   timer = true;
 }
 
@@ -224,26 +224,26 @@ void Gameplay::Win() {
   engine().log().Info("YouWin");
   PrefsXY::SetBool(engine().prefs(), "level" + std::to_string(Level() + 1), false);
   engine().SetTimeScale(0);
-  if (eng::Object* o = LevelSucessPanel.get()) o->SetActive(true);
+  eng::Show(LevelSucessPanel, true);
 }
 
 void Gameplay::Lose() {
   if (decided_) return;
   decided_ = true;
   engine().SetTimeScale(0);
-  if (eng::Object* o = LevelFailedPanel.get()) o->SetActive(true);
+  eng::Show(LevelFailedPanel, true);
 }
 
 void Gameplay::Pause() {
   if (decided_) return;
   engine().SetTimeScale(0);
-  if (eng::Object* o = PausePanel.get()) o->SetActive(true);
+  eng::Show(PausePanel, true);
 }
 
 void Gameplay::Resume() {
   if (decided_) return;
   engine().SetTimeScale(1);
-  if (eng::Object* o = PausePanel.get()) o->SetActive(false);
+  eng::Show(PausePanel, false);
 }
 
 void Gameplay::LevelSelection() {

@@ -93,9 +93,9 @@ void Player::TonyOk() {
 eng::Routine Player::CutScene() {
   eng::Object* cameras = engine().Find("LevelCamera");
   eng::ObjectRef cut = cameras && cameras->child(0) ? cameras->child(0)->ref() : eng::ObjectRef();
-  if (eng::Object* c = cut.get()) c->SetActive(true);
+  eng::Show(cut, true);
   co_await eng::Seconds(5);
-  if (eng::Object* c = cut.get()) c->SetActive(false);
+  eng::Show(cut, false);
   if (eng::Object* group = enemy.get())
     for (auto& child : group->children()) child->SetActive(true);
   if (eng::Object* bystanders = engine().Find("Public")) bystanders->SetActive(false);

@@ -12,7 +12,7 @@ eng::AudioSource* BGSound(eng::Engine& engine) {
 eng::Routine LoadBehindOverlay(eng::Behaviour& screen, eng::ObjectRef loading, std::string scene, bool resetClock) {
   eng::Engine& engine = screen.engine();
   if (resetClock) engine.SetTimeScale(1);
-  if (eng::Object* o = loading.get()) o->SetActive(true);
+  eng::Show(loading, true);
   co_await eng::Seconds(3);
   engine.LoadScene(scene);
 }
