@@ -129,9 +129,13 @@ def player(name="3rdPersonController", pos=(0, 0, -20), story=True):
 
 
 def camera(target="3rdPersonController"):
+    """The follow camera; its view, a child, stays in front of any scenery
+    between it and the player."""
     return {"name": "3rdPersonCamera", "position": [0, 3.2, -26.5],
-            "components": [{"class": "Camera", "fov": 60, "near": 0.3, "far": 160, "clearColor": rgb(0x3b2f4f)},
-                           {"class": "ThirdPersonCamera", "target": target}]}
+            "components": [{"class": "ThirdPersonCamera", "target": target}],
+            "children": [{"name": "view", "components": [
+                {"class": "Camera", "fov": 60, "near": 0.3, "far": 160, "clearColor": rgb(0x3b2f4f)},
+                {"class": "CameraClearance", "target": target, "height": 1.3}]}]}
 
 
 def controls(pause_target, pause_op="Pause"):
