@@ -230,7 +230,7 @@ void LineParser::Pref() {
 }
 
 void LineParser::Print() {
-  if (count() < 2) Usage("print pref|prefs|text|active|tree|scene|timescale|field|log|stats ...");
+  if (count() < 2) Usage("print pref|prefs|text|active|tree|scene|timescale|field|log|stats|position|param|health ...");
   const std::string& what = at(1);
   auto words = [&](Verb verb, size_t n, const char* usage) {
     Arity(2 + n, 2 + n, usage);
@@ -252,6 +252,7 @@ void LineParser::Print() {
   else if (what == "stats") words(Verb::PrintStats, 0, "print stats");
   else if (what == "position") words(Verb::PrintPosition, 1, "print position PATH");
   else if (what == "param") words(Verb::PrintParam, 2, "print param PATH NAME");
+  else if (what == "health") words(Verb::PrintHealth, 1, "print health PATH");
   else throw Mistake("unknown command 'print " + what + "'");
 }
 

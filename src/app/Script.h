@@ -13,7 +13,7 @@ enum class Verb {
   Load, Step, Wait, Dt, Tap, Press, Move, Release, Drag, KeyDown, KeyUp, KeyPress, Type, Touch, Untouch,
   Place, Health, Send, AdFinish, AdClose, Date, PrefSet, PrefDel,
   PrintPref, PrintPrefs, PrintText, PrintActive, PrintTree, PrintScene, PrintTimescale, PrintField, PrintLog,
-  PrintStats, PrintPosition, PrintParam,
+  PrintStats, PrintPosition, PrintParam, PrintHealth,
   ExpectPref, ExpectText, ExpectActive, ExpectExists, ExpectMissing, ExpectChildren, ExpectScene,
   ExpectTimescale, ExpectLog, ExpectField, ExpectParam,
   Screenshot, Quit,

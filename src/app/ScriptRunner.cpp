@@ -12,6 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/device/ParseNumber.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/thirdperson/Fighter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEntry.h"
@@ -105,6 +106,12 @@ Object& ScriptRunner::Need(const std::string& path) const {
   return *o;
 }
 
+eng::Fighter& ScriptRunner::FighterOn(const std::string& path, const char* command) const {
+  auto* fighter = Need(path).Get<Fighter>();
+  if (!fighter) throw Unrunnable(std::string(command) + ": no character (Fighter) on " + path);
+  return *fighter;
+}
+
 void ScriptRunner::Check(const Command& c, bool held, const std::string& expected, const std::string& found) {
   if (held) {
     ++passed_;
@@ -186,7 +193,13 @@ void ScriptRunner::Execute(const Command& c) {
       engine.Place(Need(w[0]), glm::vec3(float(c.numbers[0]), float(c.numbers[1]), float(c.numbers[2])));
       break;
     case Verb::Health:
-      throw Unrunnable("health: not available in this build");
+      FighterOn(w[0], "health").health = float(c.numbers[0]);
+      break;
+    case Verb::PrintHealth: {
+      float health = FighterOn(w[0], "print health").health;
+      out_ << "health " << w[0] << "=" << FloatText(health) << std::endl;
+      break;
+    }
     case Verb::Send:
       Send(c);
       break;

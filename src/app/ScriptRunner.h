@@ -9,6 +9,7 @@
 
 class Runtime;
 namespace eng {
+class Fighter;
 class Object;
 }
 
@@ -29,6 +30,8 @@ class ScriptRunner {
   // The frames `wait` runs: the fewest of dt_ that add up to `seconds`.
   long long WaitFrames(double seconds) const;
   eng::Object& Need(const std::string& path) const;
+  // The character on `path`; a command that needs one stops the run without it.
+  eng::Fighter& FighterOn(const std::string& path, const char* command) const;
   eng::Object* Find(const std::string& path) const;
   void Send(const Command& c);
   void Drag(const Command& c);

@@ -48,6 +48,7 @@ TEST(ScriptParser, ReadsEveryCommandForm) {
       {"print pref hp", Verb::PrintPref, {"hp"}, {}},
       {"print text Canvas/t", Verb::PrintText, {"Canvas/t"}, {}},
       {"print active Canvas/t", Verb::PrintActive, {"Canvas/t"}, {}},
+      {"print health 3rdPersonController", Verb::PrintHealth, {"3rdPersonController"}, {}},
       {"print tree", Verb::PrintTree, {}, {}},
       {"print tree Canvas", Verb::PrintTree, {"Canvas"}, {}},
       {"print scene", Verb::PrintScene, {}, {}},

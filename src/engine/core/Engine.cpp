@@ -6,6 +6,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/device/FileWriter.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/device/AudioOutput.h"
 
 namespace eng {
 
@@ -30,6 +31,11 @@ Object& Engine::CreateObject(std::string name, Object* parent) {
     Attach(o);
   }
   return *o;
+}
+
+void Engine::SetVolume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (audio()) audio()->SetVolume(volume_);
 }
 
 void Engine::Attach(std::shared_ptr<Object> root) { root->SetParent(nullptr); }

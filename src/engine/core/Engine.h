@@ -77,6 +77,10 @@ class Engine {
   Input& input() { return input_; }
   const Time& time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  // The global sound volume, 0..1; kept here so that it holds without a sound
+  // device too, and passed on to the device when there is one.
+  float volume() const { return volume_; }
+  void SetVolume(float volume);
   void AddSystem(std::unique_ptr<System> system);
   template <class T>
   T* system() const {
@@ -152,6 +156,7 @@ class Engine {
   Assets assets_;
   Input input_;
   Time time_;
+  float volume_ = 1;
   Scheduler scheduler_;
   ContactRegistry contacts_;
   std::vector<std::unique_ptr<System>> systems_;

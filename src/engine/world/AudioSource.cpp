@@ -9,8 +9,13 @@ namespace eng {
 void AudioSource::Fields(FieldVisitor& v) {
   v("clip", clip);
   v("loop", loop);
+  v("playOnAwake", playOnAwake);
   v("playing", playing);
   v("plays", plays);
+}
+
+void AudioSource::Awake() {
+  if (playOnAwake) Play();
 }
 
 void AudioSource::Play() {

@@ -11,6 +11,7 @@ class AudioSource : public Behaviour {
  public:
   std::string clip;
   bool loop = false;
+  bool playOnAwake = false;  // starts playing when its object is created
   bool playing = false;
   int plays = 0;  // how many times Play was called, for tests and the driver
 
@@ -18,6 +19,7 @@ class AudioSource : public Behaviour {
   void Stop();
   void SetLoop(bool on);
   void Fields(FieldVisitor& v) override;
+  void Awake() override;
   void OnDestroy() override;
 
  private:

@@ -1,0 +1,123 @@
+#include "engine/thirdperson/ThirdPersonController.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/thirdperson/Fighter.h"
+#include "engine/thirdperson/TouchStick.h"
+#include "engine/ui/Image.h"
+
+namespace eng {
+
+namespace {
+
+glm::vec3 Planar(glm::vec3 v) {
+  v.y = 0;
+  return v;
+}
+
+}  // namespace
+
+void ThirdPersonController::Fields(FieldVisitor& v) {
+  v("camera", camera);
+  v("stick", stick);
+  v("aimRange", aimRange);
+  v("blockButton", blockButton);
+  v("runButton", runButton);
+  v("aimButton", aimButton);
+  v("onColor", onColor);
+}
+
+void ThirdPersonController::Start() {
+  const ObjectRef* buttons[] = {&blockButton, &runButton, &aimButton};
+  for (int i = 0; i < 3; ++i)
+    if (Object* b = buttons[i]->get())
+      if (auto* image = b->Get<Image>()) offColor_[i] = image->color;
+}
+
+void ThirdPersonController::ShowSwitches() {
+  const ObjectRef* buttons[] = {&blockButton, &runButton, &aimButton};
+  const bool on[] = {blockHeld_, runSwitch_, aimSwitch_};
+  for (int i = 0; i < 3; ++i)
+    if (Object* b = buttons[i]->get())
+      if (auto* image = b->Get<Image>()) image->color = on[i] ? onColor : offColor_[i];
+}
+
+Fighter* ThirdPersonController::fighter() const { return object().Get<Fighter>(); }
+
+Fighter* ThirdPersonController::aimTarget() const {
+  Fighter* self = fighter();
+  if (!self) return nullptr;
+  glm::vec3 at = object().WorldPosition();
+  Fighter* best = nullptr;
+  float bestDistance = aimRange;
+  for (Fighter* f : Fighter::All(engine())) {
+    if (f->team == self->team || f->dead() || !f->object().shown()) continue;
+    float d = glm::length(Planar(f->object().WorldPosition() - at));
+    if (d <= bestDistance) {
+      best = f;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+void ThirdPersonController::Update() {
+  ShowSwitches();
+  Fighter* self = fighter();
+  if (!self || self->dead()) return;
+  Input& in = engine().input();
+  glm::vec2 wish(0);
+  if (in.GetKey("w")) wish.y += 1;
+  if (in.GetKey("s")) wish.y -= 1;
+  if (in.GetKey("d")) wish.x += 1;
+  if (in.GetKey("a")) wish.x -= 1;
+  if (Object* s = stick.get(); s && s->shown())
+    if (auto* touch = s->Get<TouchStick>()) wish += touch->value();
+  if (glm::length(wish) > 1) wish = glm::normalize(wish);
+
+  glm::vec3 forward(0, 0, 1), right(1, 0, 0);
+  if (Object* cam = camera.get()) {
+    glm::vec3 f = Planar(cam->Forward());
+    glm::vec3 r = Planar(cam->WorldRotation() * glm::vec3(1, 0, 0));
+    if (glm::length(f) > 1e-4f && glm::length(r) > 1e-4f) {
+      forward = glm::normalize(f);
+      right = glm::normalize(r);
+    }
+  }
+  self->SetMove(forward * wish.y + right * wish.x, runSwitch_ || in.GetKey("r") || in.GetKey("shift"));
+  self->SetBlocking(blockHeld_ || in.GetKey("l"));
+
+  aiming_ = aimSwitch_ || in.GetKey("q");
+  if (aiming_) {
+    Fighter* target = aimTarget();
+    self->SetFacing(target ? target->object().WorldPosition() - object().WorldPosition() : forward);
+  } else {
+    self->SetFacing(glm::vec3(0));
+  }
+  if (in.GetKeyDown("j")) Punch();
+  if (in.GetKeyDown("k")) Kick();
+  if (in.GetKeyDown("space")) Jump();
+}
+
+void ThirdPersonController::Punch() {
+  if (Fighter* f = fighter()) f->StartAttack(Fighter::Attack::Punch);
+}
+
+void ThirdPersonController::Kick() {
+  if (Fighter* f = fighter()) f->StartAttack(Fighter::Attack::Kick);
+}
+
+void ThirdPersonController::Jump() {
+  if (Fighter* f = fighter()) f->Jump();
+}
+
+CURBSIDE_CLASS(ThirdPersonController, c.op("Punch", &ThirdPersonController::Punch)
+                                          .op("Kick", &ThirdPersonController::Kick)
+                                          .op("Jump", &ThirdPersonController::Jump)
+                                          .op("Block", &ThirdPersonController::Block)
+                                          .op("Run", &ThirdPersonController::Run)
+                                          .op("Aim", &ThirdPersonController::Aim););
+
+}  // namespace eng

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""Writes the story's playing scenes: the level scene assets/scenes/Level1.json
+(all ten levels, built from the prefabs StoryLevel1 .. StoryLevel10 over the
+shared district StoryDistrict) and the free-roam scene FreeRoam.json.
+Run it again after changing it."""
+from story_ui import BUTTON, GOLD, INK, WHITE, button, canvas, full, image, prefab, scene, text, ui
+from story_world import bystander, camera, character, controls, district, mesh, player, rgb, thug
+
+G = "Gameplay"
+P = "3rdPersonController"
+MUTED = [0.85, 0.86, 0.9, 1]
+
+prefab("StoryDistrict", district())
+
+
+def cut_camera(pos, rot):
+    """"LevelCamera": its first child is the level's cut-scene camera, hidden until a scene needs it."""
+    return {"name": "LevelCamera", "children": [
+        {"name": "CutCamera", "active": False, "position": list(pos), "rotation": list(rot),
+         "components": [{"class": "Camera", "fov": 55, "near": 0.3, "far": 160, "clearColor": rgb(0x3b2f4f)}]}]}
+
+
+def suitcase(name, pos, active=False):
+    """A pick-up: a trigger tagged "Item"."""
+    return {"name": name, "tag": "Item", "active": active, "position": list(pos), "components": [
+        {"class": "Collider", "shape": "box", "size": [1.4, 2, 1.4], "center": [0, 0.6, 0], "isTrigger": True}],
+        "children": [mesh("case", "box", (0, 0.32, 0), (0.8, 0.6, 0.28), rgb(0x7a4a24)),
+                     mesh("handle", "box", (0, 0.68, 0), (0.3, 0.1, 0.08), rgb(0x2a1a10)),
+                     mesh("glow", "cylinder", (0, 0.01, 0), (1.6, 0.02, 1.6), rgb(0xffd54f, 0.45))]}
+
+
+def group(name, children):
+    return {"name": name, "children": children}
+
+
+def public(animator=False):
+    return group("Public", [bystander(f"walker{i}", (x, 0, z), shirt, yaw, animator) for i, (x, z, shirt, yaw) in
+                            enumerate([(-8, -2, 0x6a1b9a, 90), (8.5, 3, 0x2e7d32, -90), (-8, 10, 0xef6c00, 120)])])
+
+
+def thugs(spots, hidden=False, health=60, brain=None):
+    shirts = [0x7b1f1f, 0x3e2723, 0x263238, 0x4a148c, 0x1b5e20, 0x5d4037]
+    return group("Enemies", [thug(f"Thug{i}", (x, 0, z), health=health, shirt=shirts[i % 6], active=not hidden,
+                                  brain=brain) for i, (x, z) in enumerate(spots)])
+
+
+start = {"name": "PlayerPosition", "position": [0, 0, -24]}
+levels = {
+    # Level 1: the neighbour "Tony" waits up the street; reaching him starts the meeting.
+    1: [start, cut_camera((0, 4.5, -2), (14, 0, 0)),
+        character("Tony", 0x558b2f, 0x4e342e, 0xe0ac69, 0x9e9e9e, (0, 0, -6), 180, []),
+        {"name": "TonyPoint", "position": [0, 0, -9],
+         "components": [{"class": "Collider", "shape": "box", "size": [5, 2, 2], "center": [0, 1, 0],
+                         "isTrigger": True}]},
+        # The first fight: they come one at a time.
+        public(), thugs([(-4, 12), (4, 14), (0, 18)], health=50, brain={"maxAttackers": 1}), group("Items", [])],
+    # Level 2: the thugs hang about the crossing.
+    2: [start, cut_camera((0, 5, -4), (16, 0, 0)), thugs([(-3, 8), (3, 10), (0, 15), (6, 19)]),
+        group("Items", [])],
+    # Level 3: the suitcase shows at the far end once the street is clear.
+    3: [start, cut_camera((0, 3.5, 18), (22, 0, 0)), thugs([(-3, 6), (3, 9), (-2, 16), (4, 18), (0, 22)]),
+        group("Items", [suitcase("Suitcase", (0, 0, 27))])],
+    4: [start, cut_camera((0, 4, 12), (12, 0, 0)), public(),
+        bystander("Girl", (0, 0, 26), 0xd81b60, 180, True), thugs([(-3, 14), (3, 16), (0, 20)], hidden=True),
+        group("Items", [])],
+    5: [start, cut_camera((20, 3.5, -2), (22, 90, 0)), thugs([(-4, 4), (4, 6), (8, 0), (14, -2)]),
+        group("Items", [suitcase("Suitcase", (27, 0, 0))])],
+    6: [start, cut_camera((0, 4, 14), (12, 0, 0)), public(),
+        bystander("Companion", (0, 0, 27), 0x00897b, 180, True),
+        thugs([(-4, 10), (4, 12), (0, 16), (-6, 20)], hidden=True), group("Items", [])],
+    7: [start, cut_camera((0, 5, -4), (16, 0, 0)), thugs([(-3, 6), (3, 8), (0, 13), (-5, 17), (5, 19)]),
+        group("Items", [])],
+    8: [start, cut_camera((0, 4, -6), (10, 0, 0)), public(True),
+        thugs([(-3, 10), (3, 12), (0, 17), (6, 22)]),
+        group("Items", [suitcase(f"Job{i}", pos) for i, pos in enumerate([(-20, 0, 6.5), (20, 0, -6.5), (0, 0, 30)])])],
+    9: [start, cut_camera((0, 4.5, 0), (14, 0, 0)), public(),
+        thugs([(-4, 8), (4, 9), (-2, 14), (3, 16), (-5, 20), (5, 22)], hidden=True), group("Items", [])],
+    # Level 10: the whole gang, ten of them.
+    10: [start, cut_camera((0, 5, -4), (16, 0, 0)),
+         thugs([(-4, 6), (4, 8), (-2, 12), (2, 15), (-5, 19), (5, 21), (-8, 4), (8, 5), (0, 24), (-1, 9)], health=70),
+         group("Items", [])],
+}
+for n, children in levels.items():
+    prefab(f"StoryLevel{n}", {"name": f"StoryLevel{n}", "children": children})
+
+# The information canvases: child n - 1 for level n. Each is named
+# "Information" (only the current level's is shown); child 0 is its panel
+# (title, text, then the OK button), child 1 the countdown read-out of the
+# levels that show the objective.
+info = {
+    1: ("邻居 Tony", "“欢迎来到这条街，新来的！最近这里不太平，\n一帮二五仔天天在街上找麻烦……\n小心，他们来了！”"),
+    2: ("二五仔", "二五仔就在前面的街上。"),
+    3: ("皮箱", "你的皮箱就在路的尽头！\n快去把它拿回来。"),
+    4: ("女孩", "二五仔围住了那个女孩，\n打倒他们救她！"),
+    5: ("皮箱", "皮箱就在路口那边！\n快去把它拿回来。"),
+    6: ("伙伴", "你的伙伴被困住了，\n打倒所有的二五仔！"),
+    7: ("朋友", "朋友来帮你了，\n一起消灭二五仔！"),
+    8: ("工作", "房子里的活要按时做完，\n把东西都找齐！"),
+    9: ("警报", "二五仔都被惊动了，\n赶走他们！"),
+    10: ("决战", "最后一战：\n赶走所有的人！"),
+}
+countdown = {1: 420, 2: 300, 3: 420, 5: 360, 7: 360, 10: 420}
+canvases = []
+for n in range(1, 11):
+    title, body = info[n]
+    ok = (P, "TonyOk") if n == 1 else (G, "InformationPanelOkBtn")
+    okButton = button("ok", "好的 OK", ok[0], ok[1], pos=(0, -105), size=(240, 64))
+    if n == 1:
+        okButton["active"] = False  # shown 5 s into the meeting
+    # Low on the screen, so the people of the scene stay in view above it.
+    panel = ui("panel", (0, -160), (820, 330), [image("image/panel", [0.16, 0.18, 0.24, 0.96])], [
+        ui("title", (0, 120), (700, 56), [text(title, 38, GOLD)]),
+        ui("text", (0, 20), (760, 140), [text(body, 28, WHITE)]),
+        okButton], active=False)
+    children = [panel]
+    if n in countdown:
+        children.append(ui("Countdown", (0, -24), (200, 56), [
+            image("", [0.08, 0.08, 0.1, 0.7]), text("", 36, WHITE),
+            {"class": "timerscript", "timetext": f"InformationCanvases/#{n - 1}/Countdown", "time": countdown[n]}],
+            anchor=(0.5, 1), pivot=(0.5, 1)))
+    canvases.append(full("Information", children=children, active=False))
+
+
+def dim(name, children, active=False):
+    return full(name, [image("", [0, 0, 0, 0.55])], children, active)
+
+
+def box(title, title_color, children, size=(760, 420)):
+    return ui("box", (0, 0), size, [image("image/panel", [0.16, 0.18, 0.24, 0.97])],
+              [ui("title", (0, size[1] / 2 - 60), (700, 70), [text(title, 48, title_color)])] + children)
+
+
+nav = [button("LevelSelection", "选择关卡", G, "LevelSelection", pos=(-150, -120)),
+       button("Menu", "主菜单", G, "Menu", pos=(150, -120))]
+panels = canvas("Panels", order=10, children=[
+    dim("ObjectivePanel", [box("任务 Objective", GOLD, [
+        ui("ObjectiveText", (0, 10), (700, 200), [
+            text("", 30, WHITE), {"class": "ObjectiveTextTyper", "clip": "sfx/5"}]),
+        button("ok", "开始", G, "ObjectivePanelOkBtn", pos=(0, -140), size=(240, 68))], (820, 440))]),
+    dim("PausePanel", [box("暂停", WHITE, [
+        button("Resume", "继续", G, "Resume", pos=(0, 30))] + nav)]),
+    dim("LevelSucessPanel", [box("胜利！", GOLD, [
+        ui("note", (0, 40), (700, 60), [text("这一关过了，下一关已经解锁。", 28, MUTED)])] + nav)]),
+    dim("LevelFailedPanel", [box("失败", [0.95, 0.45, 0.4, 1], [
+        ui("note", (0, 40), (700, 60), [text("再试一次吧。", 28, MUTED)])] + nav)]),
+])
+
+
+def minimap():
+    return canvas("MiniMapCanvas", order=1, children=[
+        ui("map", (-30, -110), (170, 170), [image("", [0.1, 0.1, 0.12, 0.7])], [
+            ui("ns", (0, 0), (26, 160), [image("", [0.3, 0.31, 0.36, 1], raycast=False)]),
+            ui("ew", (0, 0), (160, 26), [image("", [0.3, 0.31, 0.36, 1], raycast=False)]),
+            ui("label", (0, -70), (160, 28), [text("地图", 18, [1, 1, 1, 0.7])]),
+            ui("dots", size=(170, 170), comps=[{"class": "Radar", "scale": 2.3}]),
+        ], anchor=(1, 1), pivot=(1, 1))])
+
+
+music = {"name": "BGSound", "components": [
+    {"class": "AudioSource", "clip": "music/loop", "loop": True, "playOnAwake": True}]}
+
+scene("Level1", [
+    {"name": "Level"},
+    music,
+    player(),
+    camera(),
+    canvas("UI", children=controls(G)),
+    minimap(),
+    canvas("InformationCanvases", order=5, children=canvases),
+    panels,
+    {"name": G, "components": [
+        {"class": "Gameplay", "PausePanel": "Panels/PausePanel", "LevelSucessPanel": "Panels/LevelSucessPanel",
+         "LevelFailedPanel": "Panels/LevelFailedPanel", "ObjectivePanel": "Panels/ObjectivePanel",
+         "environment": "StoryDistrict", "player": P, "levelToInstantiate": [f"StoryLevel{n}" for n in range(1, 11)],
+         "levelInformationCanvas": "InformationCanvases", "levelRoot": "Level"},
+        {"class": "PlayerDeath"}]},
+])
+
+# Free roam: the district to walk about, with a pause panel.
+F = "FreeRoam"
+scene("FreeRoam", [
+    {"prefab": "StoryDistrict"},
+    {"name": "BGSound", "components": [{"class": "AudioSource", "clip": "music/loop", "loop": True,
+                                        "playOnAwake": True}]},
+    player(pos=(0, 0, -20), story=False),
+    camera(),
+    public(),
+    canvas("UI", children=controls(F)),
+    canvas("Panels", order=10, children=[
+        dim("PausePanel", [box("暂停", WHITE, [
+            button("Resume", "继续", F, "Resume", pos=(0, 30)),
+            button("Levels", "模式选择", F, "Levels", pos=(-150, -120)),
+            button("Menu", "主菜单", F, "Menu", pos=(150, -120))])])]),
+    {"name": F, "components": [{"class": "FreeRoamGameplay", "PausePanel": "Panels/PausePanel"}]},
+])
