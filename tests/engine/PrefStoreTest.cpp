@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <climits>
 #include <filesystem>
@@ -302,6 +305,69 @@ TEST_F(PrefStoreFile, UnusableFolderKeepsValuesInMemory) {
   EXPECT_NO_THROW(store.Flush());
   EXPECT_EQ(store.All(), (Values{{"a", 1}, {"b", std::string("x")}}));
   EXPECT_EQ(ErrorLines(log_).size(), 1u);
+}
+
+// A nearly full disk: no file of this process may grow past `bytes` while
+// the guard lives; a write past it fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lower = old_;
+    lower.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+// Hundreds of saves with 1 MB to spare: the write-ahead log is checkpointed
+// and kept small, so every save lands.
+TEST_F(PrefStoreFile, ManySavesFitInOneMegabyte) {
+  {
+    PrefStore store(log_);
+    store.Open(file_);
+    FileSizeLimit limit(1 << 20);
+    for (int i = 0; i < 300; ++i) {
+      store.SetInt("money", i);
+      store.SetString("bagdata", std::string(5000, char('a' + i % 26)));
+      store.Flush();
+      ASSERT_FALSE(store.failing()) << "save " << i << ": " << ErrorLines(log_).front().text;
+    }
+    EXPECT_LT(fs::file_size(file_ + "-wal"), 1u << 20);
+  }
+  EXPECT_EQ(OnDisk().at("money"), PrefValue(299));
+  EXPECT_TRUE(ErrorLines(log_).empty());
+}
+
+// A full disk: saving fails (logged once, `failing` set), is retried, and
+// what was saved before stays; once a save fits again `failing` clears.
+TEST_F(PrefStoreFile, FullDiskIsRetriedAndLosesNothingSavedBefore) {
+  PrefStore store(log_);
+  store.Open(file_);
+  store.SetInt("kept", 1);
+  store.Flush();
+  {
+    FileSizeLimit limit(64 * 1024);
+    store.SetString("huge", std::string(200 * 1024, 'x'));
+    store.SetInt("kept", 2);
+    for (double t = 1; t < 5; t += 0.25) store.Tick(t);
+    EXPECT_TRUE(store.failing());
+    EXPECT_EQ(ErrorLines(log_).size(), 1u);
+    EXPECT_EQ(OnDisk(), (Values{{"kept", 1}}));
+
+    store.Delete("huge");  // room again
+    store.Tick(6);
+    EXPECT_FALSE(store.failing());
+  }
+  EXPECT_EQ(OnDisk(), (Values{{"kept", 2}}));
 }
 
 }  // namespace

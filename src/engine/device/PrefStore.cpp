@@ -190,7 +190,11 @@ struct PrefStore::Db {
     Outcome got = Inspect(db, rows, hasTable, why);
     if (got != Outcome::Ok) return got;
 
+    // The log is checkpointed into the file every 32 pages and cut back to
+    // 128 KB after that, so it never needs much room on a nearly full disk.
     rc = Each(db, "PRAGMA journal_mode=WAL", [](sqlite3_stmt*) { return false; });
+    if (rc == SQLITE_OK) rc = Each(db, "PRAGMA journal_size_limit=131072", [](sqlite3_stmt*) { return false; });
+    if (rc == SQLITE_OK) sqlite3_wal_autocheckpoint(db, 32);
     if (rc == SQLITE_OK && !hasTable) {
       rc = Each(
           db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT)",
@@ -368,6 +372,7 @@ void PrefStore::Save() {
   std::string why;
   if (!db_->Save(values_, dirty_, saveAll_, why)) {
     Fail(fmt::format("cannot save preferences to {}: {}; keeping them in memory", path_, why));
+    pendingSince_ = now_;  // tried again a second later
     return;
   }
   dirty_.clear();

@@ -44,6 +44,10 @@ class PrefStore {
   void Tick(double unscaledSeconds);
   void Flush();
 
+  // True while changes cannot reach the file (a full disk, a vanished
+  // folder); they stay in memory and saving is retried every second.
+  bool failing() const { return failing_; }
+
  private:
   struct Db;
 
