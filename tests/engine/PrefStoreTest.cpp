@@ -203,18 +203,6 @@ const Damage kDamages[] = {
      [](const std::string& f) {
        Sql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('a', 1);");
      }},
-    {"UnknownKind",
-     [](const std::string& f) {
-       Sql(f,
-           "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT);"
-           "INSERT INTO prefs VALUES ('a', 0, 1, NULL), ('b', 9, 1, NULL);");
-     }},
-    {"IntTooBig",
-     [](const std::string& f) {
-       Sql(f,
-           "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT);"
-           "INSERT INTO prefs VALUES ('a', 0, 5000000000, NULL);");
-     }},
 };
 
 class PrefStoreDamaged : public PrefStoreFile, public ::testing::WithParamInterface<Damage> {};
@@ -238,6 +226,47 @@ TEST_P(PrefStoreDamaged, IsMovedAsideAndReplacedByAnEmptyStore) {
 
 INSTANTIATE_TEST_SUITE_P(Files, PrefStoreDamaged, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One row whose value does not fit its type costs that key alone: it is
+// logged by name, left out, and removed from the file by the next save.
+TEST_F(PrefStoreFile, BadRowDropsOnlyItsKey) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"text in an int", "('bad', 0, 'abc', NULL)"},
+      {"a fraction", "('bad', 0, 1.5, NULL)"},
+      {"2^40", "('bad', 0, 1099511627776, NULL)"},
+      {"an unknown type code", "('bad', 9, 1, NULL)"},
+      {"bytes for a string", "('bad', 1, NULL, X'00ff')"},
+      {"no value", "('bad', 0, NULL, NULL)"},
+  };
+  for (const auto& [what, row] : rows) {
+    SCOPED_TRACE(what);
+    fs::remove(file_);
+    Sql(file_, (std::string("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, "
+                            "svalue TEXT);"
+                            "INSERT INTO prefs VALUES ('money', 0, 250, NULL), ('name', 1, NULL, 'Sam'), ") +
+                row + ";")
+                   .c_str());
+    Log log;
+    log.SetEcho(false);
+    {
+      PrefStore store(log);
+      store.Open(file_);
+      EXPECT_EQ(store.All(), (Values{{"money", 250}, {"name", std::string("Sam")}}));
+      std::uint64_t cursor = 0;
+      auto lines = log.Since(cursor);
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].text.find("\"bad\""), std::string::npos) << lines[0].text;
+      EXPECT_TRUE(ErrorLines(log).empty());
+    }
+    EXPECT_FALSE(fs::exists(file_ + ".damaged-1"));
+    EXPECT_EQ(OnDisk(), (Values{{"money", 250}, {"name", std::string("Sam")}}));
+    Log again;
+    again.SetEcho(false);
+    PrefStore store(again);
+    store.Open(file_);
+    EXPECT_EQ(again.End(), 0u);  // the row is gone from the file
+  }
+}
 
 TEST_F(PrefStoreFile, DamagedFileNeverOverwritesEarlierOnes) {
   WriteFile(file_ + ".damaged-1", "older");

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <vector>
 
 #include "engine/device/Log.h"
 
@@ -73,8 +74,10 @@ constexpr Column kColumns[] = {
     {"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"ivalue", "INTEGER", 0}, {"svalue", "TEXT", 0}};
 
 // Checks the file's integrity and layout and reads its rows. Sets hasTable
-// to false for a new, empty database.
-Outcome Inspect(sqlite3* db, std::map<std::string, PrefValue>& rows, bool& hasTable, std::string& why) {
+// to false for a new, empty database. A row whose value does not fit its
+// type is left out and its key put in `dropped`.
+Outcome Inspect(sqlite3* db, std::map<std::string, PrefValue>& rows, std::vector<std::string>& dropped, bool& hasTable,
+                std::string& why) {
   std::string check;
   int rc = Each(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
     check = Text(s, 0);
@@ -113,27 +116,23 @@ Outcome Inspect(sqlite3* db, std::map<std::string, PrefValue>& rows, bool& hasTa
     return Outcome::Damaged;
   }
 
-  bool rowsOk = true;
   rc = Each(db, "SELECT key, kind, ivalue, svalue FROM prefs", [&](sqlite3_stmt* s) {
     sqlite3_int64 kind = sqlite3_column_int64(s, 1);
     sqlite3_int64 ivalue = sqlite3_column_int64(s, 2);
-    rowsOk = sqlite3_column_type(s, 0) == SQLITE_TEXT && sqlite3_column_type(s, 1) == SQLITE_INTEGER;
-    if (rowsOk && kind == kIntKind) {
-      rowsOk = sqlite3_column_type(s, 2) == SQLITE_INTEGER && ivalue >= INT_MIN && ivalue <= INT_MAX;
-      if (rowsOk) rows[Text(s, 0)] = static_cast<int>(ivalue);
-    } else if (rowsOk && kind == kStringKind) {
-      rowsOk = sqlite3_column_type(s, 3) == SQLITE_TEXT;
-      if (rowsOk) rows[Text(s, 0)] = Text(s, 3);
+    bool ok = sqlite3_column_type(s, 0) == SQLITE_TEXT && sqlite3_column_type(s, 1) == SQLITE_INTEGER;
+    if (ok && kind == kIntKind) {
+      ok = sqlite3_column_type(s, 2) == SQLITE_INTEGER && ivalue >= INT_MIN && ivalue <= INT_MAX;
+      if (ok) rows[Text(s, 0)] = static_cast<int>(ivalue);
+    } else if (ok && kind == kStringKind) {
+      ok = sqlite3_column_type(s, 3) == SQLITE_TEXT;
+      if (ok) rows[Text(s, 0)] = Text(s, 3);
     } else {
-      rowsOk = false;
+      ok = false;
     }
-    return rowsOk;
+    if (!ok) dropped.push_back(Text(s, 0));
+    return true;
   });
   if (rc != SQLITE_OK) return FromCode(db, rc, why);
-  if (!rowsOk) {
-    why = "unreadable row in table prefs";
-    return Outcome::Damaged;
-  }
   return Outcome::Ok;
 }
 
@@ -170,6 +169,7 @@ struct PrefStore::Db {
   Stmt begin, commit, rollback, upsert, erase;
   dev_t device = 0;
   ino_t inode = 0;
+  std::vector<std::string> dropped;  // keys of rows left out at open
 
   // Opens and checks path; on success the stored values are put in *load.
   Outcome Open(const std::string& path, std::map<std::string, PrefValue>* load, std::string& why) {
@@ -187,7 +187,7 @@ struct PrefStore::Db {
 
     std::map<std::string, PrefValue> rows;
     bool hasTable = false;
-    Outcome got = Inspect(db, rows, hasTable, why);
+    Outcome got = Inspect(db, rows, dropped, hasTable, why);
     if (got != Outcome::Ok) return got;
 
     // The log is checkpointed into the file every 32 pages and cut back to
@@ -407,6 +407,10 @@ bool PrefStore::Connect(std::map<std::string, PrefValue>* load) {
     }
     log_.Error(fmt::format("preference store {} is damaged ({}); moved it to {} and started an empty store",
                            path_, why, moved));
+  }
+  for (const std::string& key : db->dropped) {
+    log_.Warning(fmt::format("preference store {}: dropped \"{}\", its value does not fit its type", path_, key));
+    MarkDirty(key);  // the next save removes the row
   }
   db_ = std::move(db);
   return true;

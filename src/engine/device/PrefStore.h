@@ -16,7 +16,8 @@ using PrefValue = std::variant<int, std::string>;
 // Typed int and string preferences by key. Values live in memory; changes
 // reach the SQLite file (WAL mode) in one transaction within a second of the
 // first unsaved change, on Flush() and at destruction. A damaged file is
-// reported, moved aside as <file>.damaged-<n> and replaced by an empty store.
+// reported, moved aside as <file>.damaged-<n> and replaced by an empty store;
+// a single row whose value does not fit its type costs only its key (logged).
 // Disk trouble is logged once and retried; nothing here throws or crashes.
 // Without Open() the store lives in memory only.
 class PrefStore {
