@@ -172,9 +172,12 @@ struct PrefStore::Db {
   std::vector<std::string> dropped;  // keys of rows left out at open
 
   // Opens and checks path; on success the stored values are put in *load.
-  Outcome Open(const std::string& path, std::map<std::string, PrefValue>* load, std::string& why) {
+  // `uri`, when given, opens that SQLite URI for reading only instead.
+  Outcome Open(const std::string& path, std::map<std::string, PrefValue>* load, std::string& why,
+               const char* uri = nullptr) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = uri ? sqlite3_open_v2(uri, &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                 : sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     handle.reset(raw);
     if (rc != SQLITE_OK) {
       why = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
@@ -189,6 +192,10 @@ struct PrefStore::Db {
     bool hasTable = false;
     Outcome got = Inspect(db, rows, dropped, hasTable, why);
     if (got != Outcome::Ok) return got;
+    if (uri) {
+      if (load) *load = std::move(rows);
+      return Outcome::Ok;
+    }
 
     // The log is checkpointed into the file every 32 pages and cut back to
     // 128 KB after that, so it never needs much room on a nearly full disk.
@@ -291,6 +298,7 @@ void PrefStore::Open(const std::string& dbFile) {
   dirty_.clear();
   saveAll_ = false;
   failing_ = false;
+  readOnly_ = false;
   path_ = dbFile;
   Connect(&values_);
 }
@@ -360,7 +368,7 @@ void PrefStore::Flush() { Save(); }
 
 void PrefStore::Save() {
   if (dirty_.empty()) return;
-  if (path_.empty()) {
+  if (path_.empty() || readOnly_) {
     dirty_.clear();
     return;
   }
@@ -385,6 +393,7 @@ bool PrefStore::Connect(std::map<std::string, PrefValue>* load) {
   std::string why;
   auto db = std::make_unique<Db>();
   Outcome got = db->Open(path_, load, why);
+  if (got == Outcome::Failed && load && OpenReadOnly(load, why)) return false;
   if (got == Outcome::Failed) {
     Fail(fmt::format("cannot open preference store {}: {}; keeping preferences in memory", path_, why));
     return false;
@@ -414,6 +423,26 @@ bool PrefStore::Connect(std::map<std::string, PrefValue>* load) {
   }
   db_ = std::move(db);
   return true;
+}
+
+// An existing store that cannot be opened for writing (a read-only folder)
+// is read as it is: through its write-ahead log when the log's index can be
+// made, else as a file nobody changes. The connection is closed again.
+bool PrefStore::OpenReadOnly(std::map<std::string, PrefValue>* load, std::string& why) {
+  struct stat st {};
+  if (stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::string uri = "file:";
+  for (char c : path_) uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", int(c)) : std::string(1, c);
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    std::string readWhy;
+    if (Db().Open(path_, load, readWhy, (uri + query).c_str()) != Outcome::Ok) continue;
+    log_.Warning(fmt::format("preference store {} cannot be opened for writing ({}); playing its saves read-only, "
+                             "changes are not saved",
+                             path_, why));
+    readOnly_ = true;
+    return true;
+  }
+  return false;
 }
 
 void PrefStore::Fail(const std::string& message) {

@@ -48,6 +48,9 @@ class PrefStore {
   // True while changes cannot reach the file (a full disk, a vanished
   // folder); they stay in memory and saving is retried every second.
   bool failing() const { return failing_; }
+  // True when the file could be read but not opened for writing (a
+  // read-only folder): its values are played, changes stay in memory.
+  bool readOnly() const { return readOnly_; }
 
  private:
   struct Db;
@@ -55,6 +58,7 @@ class PrefStore {
   void MarkDirty(const std::string& key);
   void Save();
   bool Connect(std::map<std::string, PrefValue>* load);
+  bool OpenReadOnly(std::map<std::string, PrefValue>* load, std::string& why);
   void Fail(const std::string& message);
 
   Log& log_;
@@ -66,6 +70,7 @@ class PrefStore {
   std::unique_ptr<Db> db_;
   bool saveAll_ = false;  // the file was (re)created after a failure: write every value
   bool failing_ = false;  // a failure was logged and not yet recovered from
+  bool readOnly_ = false;  // opened for reading only: nothing is written
 };
 
 }  // namespace eng

@@ -7,13 +7,17 @@ namespace eng {
 namespace {
 
 constexpr const char* kPrefab = "SystemNotice";
-constexpr std::string_view kNotices[] = {"saving"};
+constexpr std::string_view kNotices[] = {"saving", "readonly"};
 
 }  // namespace
 
 void SystemNotices::AfterUpdate(Engine& engine, float) {
   std::string_view which;
-  if (engine.prefs().failing()) which = "saving";
+  if (engine.prefs().readOnly()) {
+    which = "readonly";
+  } else if (engine.prefs().failing()) {
+    which = "saving";
+  }
   Show(engine, which);
 }
 

@@ -7,8 +7,9 @@
 namespace eng {
 
 // Notices the device puts over the game while something is wrong with it:
-// the preferences cannot be saved. They come from the prefab "SystemNotice":
-// a canvas whose object "box" holds one child per notice ("saving"); the
+// the preferences cannot be saved ("saving"), or only be read ("readonly").
+// They come from the prefab "SystemNotice": a canvas whose object "box"
+// holds one child per notice; the
 // one that applies is shown. The notice is made when first needed, survives
 // scene loads and goes when nothing is wrong any more. Without the prefab
 // no notice is shown.
