@@ -268,6 +268,54 @@ TEST_F(PrefStoreFile, BadRowDropsOnlyItsKey) {
   }
 }
 
+// Flips the low bit of the row number that the key index holds for `key`,
+// so the index points that key at its neighbour's row.
+void DamageIndexEntry(const std::string& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &stmt, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  const int page = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  std::string bytes = ReadFile(file);
+  const std::size_t start = std::size_t(page - 1) * 4096;
+  const std::size_t at = bytes.find(key, start);
+  ASSERT_TRUE(at != std::string::npos && at < start + 4096);
+  bytes[at + key.size()] ^= 1;
+  WriteFile(file, bytes);
+}
+
+// A damaged index passes a quick check but sends the saves of one key to
+// another row: the full check at open finds it and the index is rebuilt.
+TEST_F(PrefStoreFile, DamagedIndexIsRebuiltAndNoKeyIsLost) {
+  Values values;
+  for (char c = 'a'; c <= 'z'; ++c) values[std::string("key") + c] = int(c);
+  values["money"] = 250;
+  {
+    PrefStore store(log_);
+    store.Open(file_);
+    for (const auto& [key, value] : values) store.SetInt(key, std::get<int>(value));
+  }
+  DamageIndexEntry(file_, "money");
+  for (int run = 0; run < 3; ++run) {
+    PrefStore store(log_);
+    store.Open(file_);
+    EXPECT_EQ(store.All(), values) << "run " << run;
+    values["money"] = 300 + run;
+    store.SetInt("money", 300 + run);
+  }
+  EXPECT_EQ(OnDisk(), values);
+  EXPECT_FALSE(fs::exists(file_ + ".damaged-1"));
+  EXPECT_TRUE(ErrorLines(log_).empty());
+  std::uint64_t cursor = 0;
+  auto lines = log_.Since(cursor);
+  ASSERT_EQ(lines.size(), 1u);  // rebuilt once, at the first open
+  EXPECT_NE(lines[0].text.find("rebuilt its damaged key index"), std::string::npos) << lines[0].text;
+}
+
 TEST_F(PrefStoreFile, DamagedFileNeverOverwritesEarlierOnes) {
   WriteFile(file_ + ".damaged-1", "older");
   WriteFile(file_ + ".damaged-2-wal", "older wal");

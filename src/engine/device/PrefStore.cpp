@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <vector>
@@ -73,19 +74,50 @@ struct Column {
 constexpr Column kColumns[] = {
     {"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"ivalue", "INTEGER", 0}, {"svalue", "TEXT", 0}};
 
-// Checks the file's integrity and layout and reads its rows. Sets hasTable
-// to false for a new, empty database. A row whose value does not fit its
-// type is left out and its key put in `dropped`.
-Outcome Inspect(sqlite3* db, std::map<std::string, PrefValue>& rows, std::vector<std::string>& dropped, bool& hasTable,
-                std::string& why) {
-  std::string check;
-  int rc = Each(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
-    check = Text(s, 0);
-    return false;
+// The full integrity check's findings; {"ok"} for a sound file.
+int Check(sqlite3* db, std::vector<std::string>& problems) {
+  problems.clear();
+  return Each(db, "PRAGMA integrity_check", [&](sqlite3_stmt* s) {
+    problems.push_back(Text(s, 0));
+    return true;
   });
+}
+
+// Builds the key index anew from the table, read without it. Of rows that a
+// damaged index let share a key, the newest stays.
+bool RebuildIndex(sqlite3* db) {
+  return sqlite3_exec(db,
+                      "BEGIN IMMEDIATE;"
+                      "CREATE TEMP TABLE kept AS SELECT key, kind, ivalue, svalue FROM prefs NOT INDEXED "
+                      "WHERE rowid IN (SELECT max(rowid) FROM prefs NOT INDEXED GROUP BY key);"
+                      "DELETE FROM prefs;"
+                      "INSERT INTO prefs SELECT * FROM kept;"
+                      "DROP TABLE kept;"
+                      "COMMIT;",
+                      nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Checks the file's integrity and layout and reads its rows. The store is
+// small, so the check is the full one (a quick check misses an index that
+// points keys at the wrong rows); damage to the index alone is repaired,
+// with the first finding put in `rebuilt`. Sets hasTable to false for a new,
+// empty database. A row whose value does not fit its type is left out and
+// its key put in `dropped`.
+Outcome Inspect(sqlite3* db, std::map<std::string, PrefValue>& rows, std::vector<std::string>& dropped, bool& hasTable,
+                std::string& rebuilt, std::string& why) {
+  std::vector<std::string> problems;
+  int rc = Check(db, problems);
   if (rc != SQLITE_OK) return FromCode(db, rc, why);
-  if (check != "ok") {
-    why = "integrity check: " + check;
+  const auto inIndex = [](const std::string& p) { return p.find(" index ") != std::string::npos; };
+  if (problems != std::vector<std::string>{"ok"} && std::all_of(problems.begin(), problems.end(), inIndex) &&
+      RebuildIndex(db)) {
+    rebuilt = problems.front();
+    rc = Check(db, problems);
+    if (rc != SQLITE_OK) return FromCode(db, rc, why);
+  }
+  if (problems != std::vector<std::string>{"ok"}) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);  // of a failed rebuild
+    why = "integrity check: " + problems.front();
     return Outcome::Damaged;
   }
 
@@ -170,6 +202,7 @@ struct PrefStore::Db {
   dev_t device = 0;
   ino_t inode = 0;
   std::vector<std::string> dropped;  // keys of rows left out at open
+  std::string rebuilt;               // why the index was rebuilt at open
 
   // Opens and checks path; on success the stored values are put in *load.
   // `uri`, when given, opens that SQLite URI for reading only instead.
@@ -190,7 +223,7 @@ struct PrefStore::Db {
 
     std::map<std::string, PrefValue> rows;
     bool hasTable = false;
-    Outcome got = Inspect(db, rows, dropped, hasTable, why);
+    Outcome got = Inspect(db, rows, dropped, hasTable, rebuilt, why);
     if (got != Outcome::Ok) return got;
     if (uri) {
       if (load) *load = std::move(rows);
@@ -417,6 +450,8 @@ bool PrefStore::Connect(std::map<std::string, PrefValue>* load) {
     log_.Error(fmt::format("preference store {} is damaged ({}); moved it to {} and started an empty store",
                            path_, why, moved));
   }
+  if (!db->rebuilt.empty())
+    log_.Warning(fmt::format("preference store {}: rebuilt its damaged key index ({})", path_, db->rebuilt));
   for (const std::string& key : db->dropped) {
     log_.Warning(fmt::format("preference store {}: dropped \"{}\", its value does not fit its type", path_, key));
     MarkDirty(key);  // the next save removes the row

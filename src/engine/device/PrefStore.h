@@ -17,7 +17,8 @@ using PrefValue = std::variant<int, std::string>;
 // reach the SQLite file (WAL mode) in one transaction within a second of the
 // first unsaved change, on Flush() and at destruction. A damaged file is
 // reported, moved aside as <file>.damaged-<n> and replaced by an empty store;
-// a single row whose value does not fit its type costs only its key (logged).
+// a single row whose value does not fit its type costs only its key (logged),
+// and a damaged key index, found by the full check at open, is rebuilt.
 // Disk trouble is logged once and retried; nothing here throws or crashes.
 // Without Open() the store lives in memory only.
 class PrefStore {
