@@ -75,6 +75,10 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
   } else {
     game->Play(stop);
   }
+  if (auto refused = game->RefusedScene()) {
+    err << "curbside: " << *refused << std::endl;
+    status = 2;
+  }
   game->Shutdown();
   return status;
 }

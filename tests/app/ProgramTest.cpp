@@ -48,6 +48,21 @@ TEST_F(ProgramTest, UnreadableScriptAndRefusedFirstSceneExitTwo) {
   EXPECT_EQ(broken.out, "");
 }
 
+// A scene switch the loader refuses during a headless run ends it with
+// status 2 and the loader's message, rather than going on.
+TEST_F(ProgramTest, RefusedSceneDuringTheRunExitsTwo) {
+  assets.Scene("Full", R"({"objects": [{"name": "Canvas", "components": [{"class": "Canvas"},
+    {"class": "Loading", "load": "Canvas/bar"}],
+    "children": [{"name": "bar", "components": [{"class": "Image", "fillAmount": 1}]}]}]})");
+  assets.Scene("game", R"({"objects": [{"name": "x", "components": [{"class": "NoSuchClass"}]}]})");
+  auto r = Main({"--headless", "--data-dir", data.Path(), "--scene", "Full", "--script", "-"},
+                "step\nstep\nprint scene\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("curbside: " + assets.root() + "/scenes/game.json"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("NoSuchClass"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
 TEST_F(ProgramTest, MakesTheDataFolderAndKeepsPreferencesThere) {
   std::string dir = data / "deep/er";
   auto r = Main({"--headless", "--data-dir", dir, "--scene", "Drive", "--script", "-"},

@@ -295,9 +295,18 @@ void Engine::FinishFrame() {
     if (SceneLoader(*this).BuildScene(name, loaded, &error)) {
       SwitchScene(name, std::move(loaded));
     } else {
-      log().Error(error);
+      Refuse(error);
     }
   }
+}
+
+void Engine::Refuse(const std::string& error) {
+  if (error != refusedScene_) log().Error(error);
+  refusedScene_ = error;
+  refusedAt_ = time_.unscaledTime;
+  std::vector<std::shared_ptr<Object>> again;
+  if (!sceneName_.empty() && SceneLoader(*this).BuildScene(sceneName_, again, nullptr))
+    SwitchScene(sceneName_, std::move(again));
 }
 
 }  // namespace eng

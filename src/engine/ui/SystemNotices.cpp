@@ -7,13 +7,17 @@ namespace eng {
 namespace {
 
 constexpr const char* kPrefab = "SystemNotice";
-constexpr std::string_view kNotices[] = {"saving", "readonly"};
+constexpr std::string_view kNotices[] = {"saving", "readonly", "scene"};
+constexpr double kSceneNoticeSeconds = 5;
 
 }  // namespace
 
 void SystemNotices::AfterUpdate(Engine& engine, float) {
   std::string_view which;
-  if (engine.prefs().readOnly()) {
+  const bool refused = !engine.refusedScene().empty();
+  if (refused && engine.time().unscaledTime - engine.refusedAt() < kSceneNoticeSeconds) {
+    which = "scene";
+  } else if (engine.prefs().readOnly()) {
     which = "readonly";
   } else if (engine.prefs().failing()) {
     which = "saving";

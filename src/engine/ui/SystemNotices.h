@@ -7,7 +7,8 @@
 namespace eng {
 
 // Notices the device puts over the game while something is wrong with it:
-// the preferences cannot be saved ("saving"), or only be read ("readonly").
+// the preferences cannot be saved ("saving") or only be read ("readonly"),
+// and for 5 s after a scene the loader refused ("scene").
 // They come from the prefab "SystemNotice": a canvas whose object "box"
 // holds one child per notice; the
 // one that applies is shown. The notice is made when first needed, survives
