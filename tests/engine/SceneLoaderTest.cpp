@@ -129,6 +129,33 @@ TEST_F(Loading, BadFilesAreRefusedNamingFileObjectAndField) {
   }
 }
 
+// Objects named "n" nested `levels` deep, the innermost holding `inner`.
+std::string NestedScene(int levels, const std::string& inner = "") {
+  std::string json = R"({"objects": [)";
+  for (int i = 0; i < levels; ++i) json += R"({"name": "n", "children": [)";
+  json += inner;
+  for (int i = 0; i < levels; ++i) json += "]}";
+  return json + "]}";
+}
+
+// A tree 10,000 levels deep is refused with a message, not a stack overflow.
+// 100 levels load; levels inside prefab instances count too.
+TEST_F(Loading, ObjectsNestAtMostAHundredLevels) {
+  std::string error = Refusal(NestedScene(10000));
+  EXPECT_NE(error.find("objects nest deeper than 100 levels"), std::string::npos) << error.substr(0, 300);
+  EXPECT_NE(Refusal(NestedScene(101)).find("deeper than 100"), std::string::npos);
+  assets.Prefab("pair", R"({"name": "p", "children": [{"name": "q"}]})");
+  EXPECT_NE(Refusal(NestedScene(99, R"({"prefab": "pair"})")).find("deeper than 100"), std::string::npos);
+
+  assets.Scene("ok", NestedScene(100));
+  ASSERT_TRUE(t.engine->LoadSceneNow("ok", &error)) << error;
+  Object* o = t.engine->Root("n");
+  while (o->childCount()) o = o->child(0);
+  std::string path = "n";
+  for (int i = 1; i < 100; ++i) path += "/n";
+  EXPECT_EQ(o->Path(), path);
+}
+
 TEST_F(Loading, APrefabThatContainsItselfIsRefused) {
   assets.Prefab("loop", R"({"name": "loop", "children": [{"prefab": "loop"}]})");
   std::string error = Refusal(R"({"objects": [{"prefab": "loop"}]})");
