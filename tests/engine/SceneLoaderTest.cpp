@@ -1,6 +1,7 @@
 // Scene and prefab files: fields, references, prefab instances with
 // overrides, and refusal of bad files with one message naming the place.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "Probe.h"
 #include "engine/ui/Button.h"
@@ -154,6 +155,19 @@ TEST_F(Loading, ObjectsNestAtMostAHundredLevels) {
   std::string path = "n";
   for (int i = 1; i < 100; ++i) path += "/n";
   EXPECT_EQ(o->Path(), path);
+}
+
+// A scene, prefab or text asset that is a FIFO is refused at once; opening
+// it would wait for a writer for good.
+TEST_F(Loading, FilesThatAreNotRegularAreRefusedWithoutBlocking) {
+  ASSERT_EQ(mkfifo((assets.root() + "/scenes/fifo.json").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((assets.root() + "/prefabs/fifo.json").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((assets.root() + "/text/fifo.txt").c_str(), 0600), 0);
+  std::string error;
+  EXPECT_FALSE(t.engine->LoadSceneNow("fifo", &error));
+  EXPECT_NE(error.find("fifo.json: not a regular file"), std::string::npos) << error;
+  EXPECT_EQ(t.engine->Instantiate("fifo", nullptr), nullptr);
+  EXPECT_EQ(t.engine->assets().Text("fifo.txt"), std::nullopt);
 }
 
 TEST_F(Loading, APrefabThatContainsItselfIsRefused) {
