@@ -4,9 +4,12 @@
 
 #include <csignal>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
+#include <thread>
 
+#include "../support/TestEngine.h"
 #include "TempDir.h"
 #include "engine/device/Log.h"
 #include "engine/device/PrefStore.h"
@@ -384,6 +387,20 @@ TEST_F(PrefStoreFile, UnusableFolderKeepsValuesInMemory) {
   EXPECT_EQ(ErrorLines(log_).size(), 1u);
 }
 
+// The engine saves the store by the wall clock: frames that run two seconds
+// of game time in a moment save nothing yet; a second later they do.
+TEST_F(PrefStoreFile, TheEngineSavesByWallClockNotGameTime) {
+  testutil::TestEngine t;
+  t.prefs.Open(file_);
+  t.Frames(1);
+  t.prefs.SetInt("money", 5);
+  t.Frames(120);
+  EXPECT_EQ(OnDisk(), Values{});
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  t.Frames(1);
+  EXPECT_EQ(OnDisk(), (Values{{"money", 5}}));
+}
+
 // A nearly full disk: no file of this process may grow past `bytes` while
 // the guard lives; a write past it fails (EFBIG) instead of raising SIGXFSZ.
 class FileSizeLimit {
@@ -445,6 +462,30 @@ TEST_F(PrefStoreFile, FullDiskIsRetriedAndLosesNothingSavedBefore) {
     EXPECT_FALSE(store.failing());
   }
   EXPECT_EQ(OnDisk(), (Values{{"kept", 2}}));
+}
+
+// In the game, the player sees a notice while saving fails; it goes once a
+// save works again.
+TEST_F(PrefStoreFile, FullDiskShowsANoticeWhileSavingFails) {
+  testutil::TestEngine t;
+  t.prefs.Open(file_);
+  auto frameAfterASecond = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+    t.Frames(2);
+  };
+  auto notice = [&] { return t.engine->Root("SystemNotice"); };
+  t.Frames(1);
+  FileSizeLimit limit(64 * 1024);
+  t.prefs.SetString("huge", std::string(200 * 1024, 'x'));
+  t.Frames(1);
+  EXPECT_EQ(notice(), nullptr);
+  frameAfterASecond();
+  ASSERT_NE(notice(), nullptr);
+  EXPECT_TRUE(notice()->FindChild("box/saving")->shown());
+  EXPECT_FALSE(notice()->FindChild("box/readonly")->shown());
+  t.prefs.Delete("huge");
+  frameAfterASecond();
+  EXPECT_EQ(notice(), nullptr);
 }
 
 }  // namespace

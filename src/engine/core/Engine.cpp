@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassRegistry.h"
@@ -234,7 +235,10 @@ void Engine::Frame(float dt) {
   if (time_.timeScale > 0) scheduler_.Run(time_.time);
   for (auto& s : systems_) s->AfterUpdate(*this, time_.deltaTime);
   FinishFrame();
-  if (services_.prefs) services_.prefs->Tick(time_.unscaledTime);
+  // The store saves by the wall clock, not by game time: a headless run
+  // playing an hour in seconds need not sync the disk every game second.
+  if (services_.prefs)
+    services_.prefs->Tick(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
   input_.EndFrame();
 }
 

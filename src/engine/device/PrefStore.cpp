@@ -391,8 +391,8 @@ void PrefStore::MarkDirty(const std::string& key) {
   dirty_.insert(key);
 }
 
-void PrefStore::Tick(double unscaledSeconds) {
-  now_ = unscaledSeconds;
+void PrefStore::Tick(double wallSeconds) {
+  now_ = wallSeconds;
   if (now_ < pendingSince_) pendingSince_ = now_;  // the clock was reset
   if (!dirty_.empty() && now_ - pendingSince_ >= 1.0) Save();
 }

@@ -42,8 +42,8 @@ class PrefStore {
   void SetString(const std::string& key, std::string v);
   void Delete(const std::string& key);
 
-  // Call every frame with the unscaled clock; saves once changes are 1 s old.
-  void Tick(double unscaledSeconds);
+  // Call every frame with a wall clock in seconds; saves once changes are 1 s old.
+  void Tick(double wallSeconds);
   void Flush();
 
   // True while changes cannot reach the file (a full disk, a vanished
