@@ -217,6 +217,12 @@ struct PrefStore::Db {
       return Outcome::Failed;
     }
     sqlite3* db = handle.get();
+    // SQLite falls back to reading a write-protected file; that is the
+    // read-only case, not a store to save into.
+    if (!uri && sqlite3_db_readonly(db, "main") == 1) {
+      why = "the file is write-protected";
+      return Outcome::Failed;
+    }
     sqlite3_extended_result_codes(db, 1);
     // Until the file is known to be good, closing must leave a WAL as it is.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
