@@ -23,6 +23,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
 }
 
 SdlAudio::~SdlAudio() {
+  if (device_ == 0) return;  // none opened: the subsystem stays up (see Open)
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
