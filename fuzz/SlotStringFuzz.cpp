@@ -1,7 +1,6 @@
 // libFuzzer target for the slot string reader: any bytes either are refused
 // or read into a record that survives its own round trip.
-// Build with clang (cmake -DCMAKE_CXX_COMPILER=clang++), then run
-// `SlotStringFuzz -max_total_time=60 CORPUS_DIR`.
+// Built and run by scripts/fuzz; seeds: fuzz/seeds/slot.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,8 @@
 #include "ads/AndroidCall.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "ads/AllDay.h"
 #include "ads/AndroidActivity.h"
 #include "engine/device/AndroidHost.h"
@@ -44,7 +47,8 @@ eng::Routine AndroidCall::Promote() {
 void AndroidCall::Update() {
   eng::Input& in = engine().input();
   if (in.GetKeyDown("p")) engine().log().Info("xingbuxing");
-  if (in.GetKeyDown("o")) engine().prefs().SetInt("TOTAL_CASH", engine().prefs().GetInt("TOTAL_CASH") + 5000);
+  if (in.GetKeyDown("o"))  // held at the int range, as addmoney holds money
+    engine().prefs().SetInt("TOTAL_CASH", int(std::min<long long>(INT_MAX, engine().prefs().GetInt("TOTAL_CASH") + 5000LL)));
 }
 
 bool AndroidCall::isNewDay() { return IsNewDay(engine()); }

@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "app/Runtime.h"
 #include "app/Options.h"
@@ -14,17 +12,39 @@
 
 namespace {
 
-std::optional<std::string> ReadAll(const std::string& file, std::istream& in) {
-  if (file == "-") return std::string(std::istreambuf_iterator<char>(in), {});
-  // A folder opens like a file and reads as nothing: an empty script that passes.
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) return std::nullopt;
-  std::ifstream f(file, std::ios::binary);
-  if (!f) return std::nullopt;
-  std::ostringstream text;
-  text << f.rdbuf();
-  if (f.bad()) return std::nullopt;
-  return text.str();
+constexpr std::size_t kMaxScript = 16 << 20;
+
+// At most kMaxScript bytes of `in`; nullopt when there is more.
+std::optional<std::string> ReadCapped(std::istream& in) {
+  std::string text;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    text.append(block, std::size_t(in.gcount()));
+    if (text.size() > kMaxScript) return std::nullopt;
+  }
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+// The script's text, or nullopt with `why` set. Only a regular file is
+// opened: a FIFO would block the game before its first frame, and a device
+// (/dev/zero) reads without end. Standard input may be a pipe.
+std::optional<std::string> ReadScript(const std::string& file, std::istream& in, std::string& why) {
+  std::optional<std::string> text;
+  if (file == "-") {
+    text = ReadCapped(in);
+  } else {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      why = std::filesystem::exists(file, ec) ? ": not a regular file" : "";
+      return std::nullopt;
+    }
+    std::ifstream f(file, std::ios::binary);
+    if (!f) return std::nullopt;
+    text = ReadCapped(f);
+  }
+  if (!text) why = ": larger than " + std::to_string(kMaxScript >> 20) + " MB, or unreadable";
+  return text;
 }
 
 std::string AssetsRoot() {
@@ -49,9 +69,10 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
   }
   std::optional<std::vector<Command>> script;
   if (options->script) {
-    auto text = ReadAll(*options->script, in);
+    std::string why;
+    auto text = ReadScript(*options->script, in, why);
     if (!text) {
-      err << "curbside: cannot read the script " << *options->script << std::endl;
+      err << "curbside: cannot read the script " << *options->script << why << std::endl;
       return 2;
     }
     script = ParseScript(*text, &error);
@@ -74,6 +95,10 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     status = ScriptRunner(*game, out, err, stop).Run(*script);
   } else {
     game->Play(stop);
+  }
+  if (auto refused = game->RefusedScene()) {
+    err << "curbside: " << *refused << std::endl;
+    status = 2;
   }
   game->Shutdown();
   return status;

@@ -7,6 +7,6 @@
 // The whole program behind main(): options, the game, then a script or
 // interactive play. `args` excludes the program name; `in` is the script for
 // "--script -". Returns the exit status (0, 1 for a failed expect, 2 for bad
-// options, an unreadable or wrong script, or a first scene that is refused).
+// options, an unreadable or wrong script, or a scene that is refused).
 int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
                const std::function<bool()>& stop);

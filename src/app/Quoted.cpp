@@ -13,3 +13,11 @@ std::optional<std::string> Unquote(std::string_view token) {
   if (j.is_discarded() || !j.is_string()) return std::nullopt;
   return j.get<std::string>();
 }
+
+std::string Excerpt(std::string_view message) {
+  constexpr size_t kKeep = 200;
+  if (message.size() <= kKeep) return std::string(message);
+  size_t cut = kKeep;
+  while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xc0) == 0x80) --cut;  // not inside a character
+  return std::string(message.substr(0, cut)) + "... (" + std::to_string(message.size()) + " bytes in all)";
+}

@@ -67,7 +67,12 @@ bool Runtime::Step(float dt) {
   ads_.Tick(engine(), dt);
   engine().Frame(dt);
   if (window_) window_->Render(engine());
-  return !platform_.app.QuitRequested();
+  return !platform_.app.QuitRequested() && !RefusedScene();
+}
+
+std::optional<std::string> Runtime::RefusedScene() {
+  if (window_ || engine().refusedScene().empty()) return std::nullopt;
+  return engine().refusedScene();
 }
 
 void Runtime::Play(const std::function<bool()>& stop) {

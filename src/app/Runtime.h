@@ -24,8 +24,12 @@ class Runtime {
   // would; false with the loader's message when the file is refused.
   bool LoadScene(const std::string& name, std::string* error);
   // One frame of `dt` seconds: window events, the ad stand-in, the engine's
-  // frame and drawing. False once the window is closed or the game quits.
+  // frame and drawing. False once the window is closed or the game quits,
+  // and headless once a scene was refused.
   bool Step(float dt);
+  // Headless, the loader's message for a scene it refused during play: the
+  // run ends with it (a window goes back to the scene that asked instead).
+  std::optional<std::string> RefusedScene();
   // Interactive play until the window closes, the game quits or `stop` says so.
   void Play(const std::function<bool()>& stop);
   // The game is ending: quit hooks, then the preference store is flushed.

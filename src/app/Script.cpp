@@ -349,7 +349,7 @@ std::optional<std::vector<Command>> ParseScript(std::string_view text, std::stri
       LineParser p(line, number);
       if (!p.empty()) commands.push_back(p.Parse());
     } catch (const Mistake& m) {
-      *error = "script line " + std::to_string(number) + ": " + m.what();
+      *error = "script line " + std::to_string(number) + ": " + Excerpt(m.what());
       return std::nullopt;
     }
   }

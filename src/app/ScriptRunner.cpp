@@ -73,7 +73,7 @@ int ScriptRunner::Run(const std::vector<Command>& commands) {
     try {
       Execute(c);
     } catch (const Unrunnable& e) {
-      err_ << "script line " << c.line << ": " << e.what() << std::endl;
+      err_ << "script line " << c.line << ": " << Excerpt(e.what()) << std::endl;
       status = 2;
       break;
     }

@@ -9,7 +9,15 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void Interrupt(int) { interrupted = 1; }
+// The first signal ends play between frames; a second one, while something
+// still holds the game up, ends it at once by the signal's default action.
+void Interrupt(int signal) {
+  if (interrupted) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
+  interrupted = 1;
+}
 
 }  // namespace
 

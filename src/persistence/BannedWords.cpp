@@ -1,14 +1,20 @@
 #include "persistence/BannedWords.h"
 
+#include <algorithm>
+
 #include "engine/ui/TextEntry.h"
 
 std::vector<std::string> SplitWords(std::string_view list) {
+  constexpr std::string_view kBlank = " \t\r\n";
   std::vector<std::string> words;
   size_t start = 0;
   while (start <= list.size()) {
     size_t end = list.find(',', start);
     if (end == std::string_view::npos) end = list.size();
-    if (end > start) words.emplace_back(list.substr(start, end - start));
+    std::string_view word = list.substr(start, end - start);
+    word.remove_prefix(std::min(word.find_first_not_of(kBlank), word.size()));
+    word.remove_suffix(word.size() - std::min(word.find_last_not_of(kBlank) + 1, word.size()));
+    if (!word.empty()) words.emplace_back(word);
     start = end + 1;
   }
   return words;

@@ -1,5 +1,7 @@
 #include "persistence/jsonsave.h"
 
+#include <algorithm>
+
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/device/FileWriter.h"
@@ -11,7 +13,7 @@ static std::string ExportPath(eng::Engine& engine) { return engine.dataDir() + "
 void jsonsave::Update() {
   time += engine().time().deltaTime;
   if (pending_) Settle();
-  if (time >= 3.0f && !pending_) SaveJson();
+  if (time >= 3.0f) SaveJson();
 }
 
 DayRangeMessage jsonsave::InitJsonData() {
@@ -24,6 +26,7 @@ bool jsonsave::SaveJson() {
   DayRangeMessage message = InitJsonData();
   engine().files().Replace(ExportPath(engine()), eng::WriteJson(message));
   pending_ = true;
+  time = 0;  // the next export is 3 s after this one, however long the disk takes
   return Settle();
 }
 
@@ -35,10 +38,10 @@ bool jsonsave::Settle() {
     // Retried every frame: one line per run of failures.
     if (!failing_) engine().log().Info(*outcome);
     failing_ = true;
+    time = std::max(time, 3.0f);  // due again: tried on the next frame
     return false;
   }
   failing_ = false;
-  time = 0;
   return true;
 }
 

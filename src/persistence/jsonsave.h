@@ -4,9 +4,10 @@
 
 // Every 3 s writes the player state as JSON to "<data folder>data1.Json",
 // whichever slot is played. The file is replaced whole (written beside it,
-// then renamed over it) by the engine's file writer, off the game thread;
-// `time` restarts once the write has succeeded, so a failed write is logged
-// and tried again on the next frame.
+// then renamed over it) by the engine's file writer, off the game thread.
+// `time` restarts when the write is handed over, so every export holds the
+// state of the frame 3 s after the last; a write that fails is logged and,
+// once its outcome is in, tried again on the next frame.
 class jsonsave : public eng::Behaviour {
  public:
   float time = 0;  // seconds since the last write

@@ -5,6 +5,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEntry.h"
 #include "persistence/SlotData.h"
 
 namespace {
@@ -15,6 +16,15 @@ eng::Text* FirstText(eng::Object& o) {
   for (auto& c : o.children())
     if (auto* t = FirstText(*c)) return t;
   return nullptr;
+}
+
+// A name as the slot's line shows it: at most the 10 characters the name
+// entry takes; a longer stored one (an old or damaged store) is cut, with
+// "…", so the menu never lays out more than fits.
+std::string ShownName(const std::string& name) {
+  constexpr size_t kShown = 10;
+  if (eng::Utf8Length(name) <= kShown) return name;
+  return eng::Utf8Prefix(name, kShown - 1) + "…";
 }
 
 }  // namespace
@@ -40,7 +50,7 @@ void main2::showdata() {
     if (eng::Object* empty = entry->child(1)) empty->SetActive(false);
     if (!filled) continue;
     filled->SetActive(true);
-    if (eng::Text* t = FirstText(*filled)) t->text = slot->record.playername;
+    if (eng::Text* t = FirstText(*filled)) t->text = ShownName(slot->record.playername);
     if (eng::Object* dead = filled->child(1)) dead->SetActive(slot->record.hp == 0);
   }
 }

@@ -1,5 +1,6 @@
 // The ad bridge and AndroidCall against a fake Android host, in the menu scene
 // that carries them.
+#include <climits>
 #include <random>
 
 #include "../persistence/GameTest.h"
@@ -252,6 +253,15 @@ TEST_F(Call, DebugKeys) {
   t.Frames(1);
   EXPECT_TRUE(t.Logged("xingbuxing"));
   EXPECT_EQ(prefs().GetInt("TOTAL_CASH"), 5000);
+  // O holds the int range instead of overflowing it.
+  for (int cash : {INT_MAX - 4999, INT_MAX - 5000, INT_MAX}) {
+    prefs().SetInt("TOTAL_CASH", cash);
+    e().input().KeyUp("o");
+    t.Frames(1);
+    e().input().KeyDown("o");
+    t.Frames(1);
+    EXPECT_EQ(prefs().GetInt("TOTAL_CASH"), INT_MAX) << cash;
+  }
 }
 
 }  // namespace

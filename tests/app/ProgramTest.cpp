@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "DriverScene.h"
@@ -39,13 +41,52 @@ TEST_F(ProgramTest, UnreadableScriptAndRefusedFirstSceneExitTwo) {
   EXPECT_EQ(missing.err, "curbside: cannot read the script " + (data / "none.script") + "\n");
   auto folder = Main({"--headless", "--data-dir", data.Path(), "--script", data.Path()});  // opens, reads as nothing
   EXPECT_EQ(folder.status, 2);
-  EXPECT_EQ(folder.err, "curbside: cannot read the script " + data.Path() + "\n");
+  EXPECT_EQ(folder.err, "curbside: cannot read the script " + data.Path() + ": not a regular file\n");
   assets.Scene("Broken", R"({"objects": [{"name": "x", "components": [{"class": "NoSuchClass"}]}]})");
   auto broken = Main({"--headless", "--data-dir", data.Path(), "--scene", "Broken", "--script", "-"}, "print scene\n");
   EXPECT_EQ(broken.status, 2);
   EXPECT_TRUE(broken.err.starts_with("curbside: ")) << broken.err;
   EXPECT_NE(broken.err.find("NoSuchClass"), std::string::npos) << broken.err;
   EXPECT_EQ(broken.out, "");
+}
+
+// Scripts that would block or read without end are refused before the game
+// starts; a huge line in an error is quoted short.
+TEST_F(ProgramTest, ScriptsThatAreNotPlainFilesOrTooBigExitTwo) {
+  const std::string fifo = data / "fifo.script";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& file : {fifo, std::string("/dev/zero")}) {
+    auto r = Main({"--headless", "--data-dir", data.Path(), "--script", file});
+    EXPECT_EQ(r.status, 2) << file;
+    EXPECT_EQ(r.err, "curbside: cannot read the script " + file + ": not a regular file\n");
+  }
+  auto big = Main({"--headless", "--data-dir", data.Path(), "--script", "-"}, std::string(17 << 20, '#'));
+  EXPECT_EQ(big.status, 2);
+  EXPECT_EQ(big.err, "curbside: cannot read the script -: larger than 16 MB, or unreadable\n");
+
+  const std::string word(1 << 20, 'x');
+  for (const std::string& line : {"bogus" + word, "key press " + word, "tap Canvas/" + word}) {
+    auto r = Main({"--headless", "--data-dir", data.Path(), "--scene", "Drive", "--script", "-"}, line + "\n");
+    EXPECT_EQ(r.status, 2) << line.substr(0, 20);
+    EXPECT_LT(r.err.size(), 300u) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find("script line 1: "), std::string::npos) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find("bytes in all)"), std::string::npos) << r.err.substr(0, 300);
+  }
+}
+
+// A scene switch the loader refuses during a headless run ends it with
+// status 2 and the loader's message, rather than going on.
+TEST_F(ProgramTest, RefusedSceneDuringTheRunExitsTwo) {
+  assets.Scene("Full", R"({"objects": [{"name": "Canvas", "components": [{"class": "Canvas"},
+    {"class": "Loading", "load": "Canvas/bar"}],
+    "children": [{"name": "bar", "components": [{"class": "Image", "fillAmount": 1}]}]}]})");
+  assets.Scene("game", R"({"objects": [{"name": "x", "components": [{"class": "NoSuchClass"}]}]})");
+  auto r = Main({"--headless", "--data-dir", data.Path(), "--scene", "Full", "--script", "-"},
+                "step\nstep\nprint scene\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("curbside: " + assets.root() + "/scenes/game.json"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("NoSuchClass"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
 }
 
 TEST_F(ProgramTest, MakesTheDataFolderAndKeepsPreferencesThere) {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <csignal>
+
+#include <chrono>
 #include <climits>
 #include <filesystem>
+#include <thread>
 
+#include "../support/TestEngine.h"
 #include "TempDir.h"
 #include "engine/device/Log.h"
 #include "engine/device/PrefStore.h"
@@ -200,18 +206,6 @@ const Damage kDamages[] = {
      [](const std::string& f) {
        Sql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('a', 1);");
      }},
-    {"UnknownKind",
-     [](const std::string& f) {
-       Sql(f,
-           "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT);"
-           "INSERT INTO prefs VALUES ('a', 0, 1, NULL), ('b', 9, 1, NULL);");
-     }},
-    {"IntTooBig",
-     [](const std::string& f) {
-       Sql(f,
-           "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT);"
-           "INSERT INTO prefs VALUES ('a', 0, 5000000000, NULL);");
-     }},
 };
 
 class PrefStoreDamaged : public PrefStoreFile, public ::testing::WithParamInterface<Damage> {};
@@ -235,6 +229,95 @@ TEST_P(PrefStoreDamaged, IsMovedAsideAndReplacedByAnEmptyStore) {
 
 INSTANTIATE_TEST_SUITE_P(Files, PrefStoreDamaged, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One row whose value does not fit its type costs that key alone: it is
+// logged by name, left out, and removed from the file by the next save.
+TEST_F(PrefStoreFile, BadRowDropsOnlyItsKey) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"text in an int", "('bad', 0, 'abc', NULL)"},
+      {"a fraction", "('bad', 0, 1.5, NULL)"},
+      {"2^40", "('bad', 0, 1099511627776, NULL)"},
+      {"an unknown type code", "('bad', 9, 1, NULL)"},
+      {"bytes for a string", "('bad', 1, NULL, X'00ff')"},
+      {"no value", "('bad', 0, NULL, NULL)"},
+  };
+  for (const auto& [what, row] : rows) {
+    SCOPED_TRACE(what);
+    fs::remove(file_);
+    Sql(file_, (std::string("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, "
+                            "svalue TEXT);"
+                            "INSERT INTO prefs VALUES ('money', 0, 250, NULL), ('name', 1, NULL, 'Sam'), ") +
+                row + ";")
+                   .c_str());
+    Log log;
+    log.SetEcho(false);
+    {
+      PrefStore store(log);
+      store.Open(file_);
+      EXPECT_EQ(store.All(), (Values{{"money", 250}, {"name", std::string("Sam")}}));
+      std::uint64_t cursor = 0;
+      auto lines = log.Since(cursor);
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].text.find("\"bad\""), std::string::npos) << lines[0].text;
+      EXPECT_TRUE(ErrorLines(log).empty());
+    }
+    EXPECT_FALSE(fs::exists(file_ + ".damaged-1"));
+    EXPECT_EQ(OnDisk(), (Values{{"money", 250}, {"name", std::string("Sam")}}));
+    Log again;
+    again.SetEcho(false);
+    PrefStore store(again);
+    store.Open(file_);
+    EXPECT_EQ(again.End(), 0u);  // the row is gone from the file
+  }
+}
+
+// Flips the low bit of the row number that the key index holds for `key`,
+// so the index points that key at its neighbour's row.
+void DamageIndexEntry(const std::string& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &stmt, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  const int page = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  std::string bytes = ReadFile(file);
+  const std::size_t start = std::size_t(page - 1) * 4096;
+  const std::size_t at = bytes.find(key, start);
+  ASSERT_TRUE(at != std::string::npos && at < start + 4096);
+  bytes[at + key.size()] ^= 1;
+  WriteFile(file, bytes);
+}
+
+// A damaged index passes a quick check but sends the saves of one key to
+// another row: the full check at open finds it and the index is rebuilt.
+TEST_F(PrefStoreFile, DamagedIndexIsRebuiltAndNoKeyIsLost) {
+  Values values;
+  for (char c = 'a'; c <= 'z'; ++c) values[std::string("key") + c] = int(c);
+  values["money"] = 250;
+  {
+    PrefStore store(log_);
+    store.Open(file_);
+    for (const auto& [key, value] : values) store.SetInt(key, std::get<int>(value));
+  }
+  DamageIndexEntry(file_, "money");
+  for (int run = 0; run < 3; ++run) {
+    PrefStore store(log_);
+    store.Open(file_);
+    EXPECT_EQ(store.All(), values) << "run " << run;
+    values["money"] = 300 + run;
+    store.SetInt("money", 300 + run);
+  }
+  EXPECT_EQ(OnDisk(), values);
+  EXPECT_FALSE(fs::exists(file_ + ".damaged-1"));
+  EXPECT_TRUE(ErrorLines(log_).empty());
+  std::uint64_t cursor = 0;
+  auto lines = log_.Since(cursor);
+  ASSERT_EQ(lines.size(), 1u);  // rebuilt once, at the first open
+  EXPECT_NE(lines[0].text.find("rebuilt its damaged key index"), std::string::npos) << lines[0].text;
+}
 
 TEST_F(PrefStoreFile, DamagedFileNeverOverwritesEarlierOnes) {
   WriteFile(file_ + ".damaged-1", "older");
@@ -302,6 +385,107 @@ TEST_F(PrefStoreFile, UnusableFolderKeepsValuesInMemory) {
   EXPECT_NO_THROW(store.Flush());
   EXPECT_EQ(store.All(), (Values{{"a", 1}, {"b", std::string("x")}}));
   EXPECT_EQ(ErrorLines(log_).size(), 1u);
+}
+
+// The engine saves the store by the wall clock: frames that run two seconds
+// of game time in a moment save nothing yet; a second later they do.
+TEST_F(PrefStoreFile, TheEngineSavesByWallClockNotGameTime) {
+  testutil::TestEngine t;
+  t.prefs.Open(file_);
+  t.Frames(1);
+  t.prefs.SetInt("money", 5);
+  t.Frames(120);
+  EXPECT_EQ(OnDisk(), Values{});
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  t.Frames(1);
+  EXPECT_EQ(OnDisk(), (Values{{"money", 5}}));
+}
+
+// A nearly full disk: no file of this process may grow past `bytes` while
+// the guard lives; a write past it fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lower = old_;
+    lower.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+// Hundreds of saves with 1 MB to spare: the write-ahead log is checkpointed
+// and kept small, so every save lands.
+TEST_F(PrefStoreFile, ManySavesFitInOneMegabyte) {
+  {
+    PrefStore store(log_);
+    store.Open(file_);
+    FileSizeLimit limit(1 << 20);
+    for (int i = 0; i < 300; ++i) {
+      store.SetInt("money", i);
+      store.SetString("bagdata", std::string(5000, char('a' + i % 26)));
+      store.Flush();
+      ASSERT_FALSE(store.failing()) << "save " << i << ": " << ErrorLines(log_).front().text;
+    }
+    EXPECT_LT(fs::file_size(file_ + "-wal"), 1u << 20);
+  }
+  EXPECT_EQ(OnDisk().at("money"), PrefValue(299));
+  EXPECT_TRUE(ErrorLines(log_).empty());
+}
+
+// A full disk: saving fails (logged once, `failing` set), is retried, and
+// what was saved before stays; once a save fits again `failing` clears.
+TEST_F(PrefStoreFile, FullDiskIsRetriedAndLosesNothingSavedBefore) {
+  PrefStore store(log_);
+  store.Open(file_);
+  store.SetInt("kept", 1);
+  store.Flush();
+  {
+    FileSizeLimit limit(64 * 1024);
+    store.SetString("huge", std::string(200 * 1024, 'x'));
+    store.SetInt("kept", 2);
+    for (double t = 1; t < 5; t += 0.25) store.Tick(t);
+    EXPECT_TRUE(store.failing());
+    EXPECT_EQ(ErrorLines(log_).size(), 1u);
+    EXPECT_EQ(OnDisk(), (Values{{"kept", 1}}));
+
+    store.Delete("huge");  // room again
+    store.Tick(6);
+    EXPECT_FALSE(store.failing());
+  }
+  EXPECT_EQ(OnDisk(), (Values{{"kept", 2}}));
+}
+
+// In the game, the player sees a notice while saving fails; it goes once a
+// save works again.
+TEST_F(PrefStoreFile, FullDiskShowsANoticeWhileSavingFails) {
+  testutil::TestEngine t;
+  t.prefs.Open(file_);
+  auto frameAfterASecond = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+    t.Frames(2);
+  };
+  auto notice = [&] { return t.engine->Root("SystemNotice"); };
+  t.Frames(1);
+  FileSizeLimit limit(64 * 1024);
+  t.prefs.SetString("huge", std::string(200 * 1024, 'x'));
+  t.Frames(1);
+  EXPECT_EQ(notice(), nullptr);
+  frameAfterASecond();
+  ASSERT_NE(notice(), nullptr);
+  EXPECT_TRUE(notice()->FindChild("box/saving")->shown());
+  EXPECT_FALSE(notice()->FindChild("box/readonly")->shown());
+  t.prefs.Delete("huge");
+  frameAfterASecond();
+  EXPECT_EQ(notice(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Scene and prefab files: fields, references, prefab instances with
 // overrides, and refusal of bad files with one message naming the place.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "Probe.h"
 #include "engine/ui/Button.h"
@@ -142,6 +143,46 @@ TEST_F(Loading, BadFilesAreRefusedNamingFileObjectAndField) {
     EXPECT_TRUE(t.engine->roots().empty()) << c.json;
     EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 0) << error;
   }
+}
+
+// Objects named "n" nested `levels` deep, the innermost holding `inner`.
+std::string NestedScene(int levels, const std::string& inner = "") {
+  std::string json = R"({"objects": [)";
+  for (int i = 0; i < levels; ++i) json += R"({"name": "n", "children": [)";
+  json += inner;
+  for (int i = 0; i < levels; ++i) json += "]}";
+  return json + "]}";
+}
+
+// A tree 10,000 levels deep is refused with a message, not a stack overflow.
+// 100 levels load; levels inside prefab instances count too.
+TEST_F(Loading, ObjectsNestAtMostAHundredLevels) {
+  std::string error = Refusal(NestedScene(10000));
+  EXPECT_NE(error.find("objects nest deeper than 100 levels"), std::string::npos) << error.substr(0, 300);
+  EXPECT_NE(Refusal(NestedScene(101)).find("deeper than 100"), std::string::npos);
+  assets.Prefab("pair", R"({"name": "p", "children": [{"name": "q"}]})");
+  EXPECT_NE(Refusal(NestedScene(99, R"({"prefab": "pair"})")).find("deeper than 100"), std::string::npos);
+
+  assets.Scene("ok", NestedScene(100));
+  ASSERT_TRUE(t.engine->LoadSceneNow("ok", &error)) << error;
+  Object* o = t.engine->Root("n");
+  while (o->childCount()) o = o->child(0);
+  std::string path = "n";
+  for (int i = 1; i < 100; ++i) path += "/n";
+  EXPECT_EQ(o->Path(), path);
+}
+
+// A scene, prefab or text asset that is a FIFO is refused at once; opening
+// it would wait for a writer for good.
+TEST_F(Loading, FilesThatAreNotRegularAreRefusedWithoutBlocking) {
+  ASSERT_EQ(mkfifo((assets.root() + "/scenes/fifo.json").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((assets.root() + "/prefabs/fifo.json").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((assets.root() + "/text/fifo.txt").c_str(), 0600), 0);
+  std::string error;
+  EXPECT_FALSE(t.engine->LoadSceneNow("fifo", &error));
+  EXPECT_NE(error.find("fifo.json: not a regular file"), std::string::npos) << error;
+  EXPECT_EQ(t.engine->Instantiate("fifo", nullptr), nullptr);
+  EXPECT_EQ(t.engine->assets().Text("fifo.txt"), std::nullopt);
 }
 
 TEST_F(Loading, APrefabThatContainsItselfIsRefused) {

@@ -44,6 +44,17 @@ TEST(WrapText, BreaksWhereTextMayBreak) {
   EXPECT_EQ(Lines(U"abc", 0), (L{U"a", U"b", U"c"}));  // each line holds at least one character
 }
 
+// Only the lines asked for are made, however long the text.
+TEST(WrapText, StopsAfterMaxLines) {
+  const std::u32string text(10 << 20, U'x');
+  auto lines = WrapText(text, [](char32_t) { return 10.0f; }, 100, 3);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2].begin, 20u);
+  EXPECT_EQ(lines[2].end, 30u);
+  EXPECT_EQ(WrapText(U"a\nb\nc", [](char32_t) { return 10.0f; }, 100, 2).size(), 2u);
+  EXPECT_EQ(WrapText(U"a\nb", [](char32_t) { return 10.0f; }, 100, 5).size(), 2u);
+}
+
 TEST(WrapText, WidthsAndNoLostCharacters) {
   auto lines = WrapText(U"ab cd ef", [](char32_t) { return 10.0f; }, 50);
   ASSERT_EQ(lines.size(), 2u);

@@ -79,4 +79,22 @@ TEST_F(JsonExport, AFailedWriteIsLoggedOnceAndRetriedEveryFrame) {
   EXPECT_TRUE(nlohmann::json::accept(Read()));
 }
 
+// With the file writer busy in the background (another large write), the
+// timer still restarts in the frame the export is handed over, so the frame
+// whose state the next export holds does not depend on the disk.
+TEST(JsonExportTimer, RestartsWhenTheWriteIsIssuedNotWhenItEnds) {
+  FakeAndroidHost host;
+  eng::testutil::TestEngine t(CURBSIDE_ASSETS, &host, "/tmp", true);
+  std::string error;
+  ASSERT_TRUE(t.engine->LoadSceneNow("game", &error)) << error;
+  t.Frames(1);
+  jsonsave& writer = *t.engine->Root("jsonsave")->Get<jsonsave>();
+  while (writer.time + 1.0f / 60 < 3.0f) t.Frames(1);
+  t.files.Replace(t.data / "busy", std::string(64 << 20, 'x'));
+  t.Frames(1);
+  EXPECT_EQ(writer.time, 0.0f);
+  t.files.Flush();
+  EXPECT_TRUE(nlohmann::json::accept(eng::testutil::ReadFile(t.engine->dataDir() + "data1.Json")));
+}
+
 }  // namespace

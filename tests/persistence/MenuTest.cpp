@@ -201,6 +201,23 @@ TEST_F(FilledMenu, FilledSlotsShowTheirNameAndDeadMark) {
   EXPECT_TRUE(t.Logged("有存档3"));
 }
 
+// A stored name longer than the entry takes (a damaged or hostile store) is
+// cut to what fits on the slot's line.
+TEST_F(Menu, StoredNamesLongerThanTheEntryTakesAreCutShort) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"一二三四五六七八九十", "一二三四五六七八九十"},
+      {"一二三四五六七八九十百", "一二三四五六七八九…"},
+      {std::string(10 << 20, 'x'), "xxxxxxxxx…"},
+  };
+  for (const auto& [stored, shown] : cases) {
+    prefs().SetString("data2", stored + "/100/100/100/0/0/20261222/0/0/0/0/0/0/0/0/0/0");
+    SlotNumber(2)->initial();
+    Load("Main");
+    OpenList();
+    EXPECT_EQ(TextOf("Canvas/main2/dataobj2/filled/name"), shown) << stored.substr(0, 40);
+  }
+}
+
 // The longest name the entry takes, in full-width characters (one em each),
 // fits on one line of the slot's name, clear of the dead mark below it.
 TEST_F(FilledMenu, TheLongestNameFitsOnItsLineAboveTheDeadMark) {

@@ -46,7 +46,8 @@ const nlohmann::json* Assets::Prefab(std::string_view name, std::string* error) 
 }
 
 std::optional<std::string> Assets::Text(std::string_view name) const {
-  if (!SafeAssetName(name)) return std::nullopt;
+  std::error_code ec;
+  if (!SafeAssetName(name) || !std::filesystem::is_regular_file(TextPath(name), ec)) return std::nullopt;
   std::ifstream in(TextPath(name), std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;
@@ -62,6 +63,11 @@ const nlohmann::json* Assets::Parse(const std::string& path, std::string* error)
   if (auto it = cache_.find(path); it != cache_.end()) {
     if (!ec && it->second.stamp == stamp && it->second.size == size) return it->second.doc.get();
     cache_.erase(it);
+  }
+  // Only a regular file is opened: a FIFO would block the game for good.
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+    if (error) *error = path + ": not a regular file";
+    return nullptr;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassRegistry.h"
@@ -240,7 +241,10 @@ void Engine::Frame(float dt) {
   if (time_.timeScale > 0) scheduler_.Run(time_.time);
   for (auto& s : systems_) s->AfterUpdate(*this, time_.deltaTime);
   FinishFrame();
-  if (services_.prefs) services_.prefs->Tick(time_.unscaledTime);
+  // The store saves by the wall clock, not by game time: a headless run
+  // playing an hour in seconds need not sync the disk every game second.
+  if (services_.prefs)
+    services_.prefs->Tick(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
   input_.EndFrame();
 }
 
@@ -301,9 +305,18 @@ void Engine::FinishFrame() {
     if (SceneLoader(*this).BuildScene(name, loaded, &error)) {
       SwitchScene(name, std::move(loaded));
     } else {
-      log().Error(error);
+      Refuse(error);
     }
   }
+}
+
+void Engine::Refuse(const std::string& error) {
+  if (error != refusedScene_) log().Error(error);
+  refusedScene_ = error;
+  refusedAt_ = time_.unscaledTime;
+  std::vector<std::shared_ptr<Object>> again;
+  if (!sceneName_.empty() && SceneLoader(*this).BuildScene(sceneName_, again, nullptr))
+    SwitchScene(sceneName_, std::move(again));
 }
 
 }  // namespace eng

@@ -107,10 +107,16 @@ class Engine {
   void ForEachObject(const std::function<void(Object&)>& fn) const;  // tree order
 
   // Scenes. LoadScene takes effect at the end of the frame; LoadSceneNow at
-  // once (the first scene). A refused file keeps the current scene.
+  // once (the first scene). When LoadScene's file is refused, the scene that
+  // asked is loaded anew (so a full loading bar does not ask every frame),
+  // the message is logged once and kept in refusedScene().
   void LoadScene(std::string name);
   bool LoadSceneNow(const std::string& name, std::string* error);
   const std::string& sceneName() const { return sceneName_; }
+  // The loader's message for the last refused LoadScene ("" when none), and
+  // the unscaled time it came.
+  const std::string& refusedScene() const { return refusedScene_; }
+  double refusedAt() const { return refusedAt_; }
 
   // Messages from the host, delivered to an object by name between frames.
   void PostMessage(std::string objectName, std::string op, std::optional<std::string> arg);
@@ -149,6 +155,7 @@ class Engine {
   void FinishFrame();
   void DestroyNow(Object& o);
   void SwitchScene(const std::string& name, std::vector<std::shared_ptr<Object>> loaded);
+  void Refuse(const std::string& error);
 
   Services services_;
   HostOverlay* overlay_ = nullptr;
@@ -168,6 +175,8 @@ class Engine {
   std::vector<std::shared_ptr<Object>> doomed_;
   std::optional<std::string> pendingScene_;
   std::string sceneName_;
+  std::string refusedScene_;
+  double refusedAt_ = 0;
   struct Message {
     std::string object, op;
     std::optional<std::string> arg;

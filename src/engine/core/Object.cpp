@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include <vector>
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -85,7 +87,14 @@ Object* Object::FindChild(std::string_view path) const {
 }
 
 std::string Object::Path() const {
-  return parent_ ? parent_->Path() + "/" + name : name;
+  std::vector<const std::string*> names;
+  for (const Object* o = this; o; o = o->parent_) names.push_back(&o->name);
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (it != names.rbegin()) path += '/';
+    path += **it;
+  }
+  return path;
 }
 
 bool Object::IsDescendantOf(const Object& other) const {

@@ -94,6 +94,15 @@ std::shared_ptr<Object> SceneLoader::BuildEntry(const json& entry, Object* paren
   std::string where = parent ? parent->Path() + "/?" : "?";
   if (!entry.is_object()) Fail(scope, where, "", "an object entry must be a JSON object");
   if (nesting_ > 32) Fail(scope, where, "prefab", "prefabs nest too deep (a prefab that contains itself?)");
+  // Each level is a call of its own here and in the tree's walks: a file may
+  // not drive them into the end of the stack.
+  if (depth_ >= kMaxDepth)
+    Fail(scope, where, "children", "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+  struct Level {
+    int& depth;
+    explicit Level(int& d) : depth(++d) {}
+    ~Level() { --depth; }
+  } level(depth_);
   std::shared_ptr<Object> o;
   bool isInstance = entry.contains("prefab");
   if (isInstance) {

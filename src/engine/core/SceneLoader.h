@@ -20,7 +20,7 @@ class Object;
 // root and "patch" ({"child/path": {...}}) for objects below it. References
 // are paths from the file's root objects ("Canvas/main2/#0"). Anything wrong
 // refuses the whole file with one message naming the file, the object path
-// and the field.
+// and the field. Objects nest at most 100 levels deep.
 class SceneLoader {
  public:
   explicit SceneLoader(Engine& engine) : engine_(engine) {}
@@ -40,8 +40,11 @@ class SceneLoader {
   void Resolve(Scope& scope);
   [[noreturn]] void Fail(const Scope& scope, const std::string& objectPath, const std::string& field, const std::string& what);
 
+  static constexpr int kMaxDepth = 100;  // levels of objects, prefab instances included
+
   Engine& engine_;
   int nesting_ = 0;  // prefab instances being built inside one another
+  int depth_ = 0;    // levels of the object being built
 };
 
 }  // namespace eng

@@ -4,8 +4,10 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <vector>
 
 #include "engine/device/Log.h"
 
@@ -72,17 +74,50 @@ struct Column {
 constexpr Column kColumns[] = {
     {"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"ivalue", "INTEGER", 0}, {"svalue", "TEXT", 0}};
 
-// Checks the file's integrity and layout and reads its rows. Sets hasTable
-// to false for a new, empty database.
-Outcome Inspect(sqlite3* db, std::map<std::string, PrefValue>& rows, bool& hasTable, std::string& why) {
-  std::string check;
-  int rc = Each(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
-    check = Text(s, 0);
-    return false;
+// The full integrity check's findings; {"ok"} for a sound file.
+int Check(sqlite3* db, std::vector<std::string>& problems) {
+  problems.clear();
+  return Each(db, "PRAGMA integrity_check", [&](sqlite3_stmt* s) {
+    problems.push_back(Text(s, 0));
+    return true;
   });
+}
+
+// Builds the key index anew from the table, read without it. Of rows that a
+// damaged index let share a key, the newest stays.
+bool RebuildIndex(sqlite3* db) {
+  return sqlite3_exec(db,
+                      "BEGIN IMMEDIATE;"
+                      "CREATE TEMP TABLE kept AS SELECT key, kind, ivalue, svalue FROM prefs NOT INDEXED "
+                      "WHERE rowid IN (SELECT max(rowid) FROM prefs NOT INDEXED GROUP BY key);"
+                      "DELETE FROM prefs;"
+                      "INSERT INTO prefs SELECT * FROM kept;"
+                      "DROP TABLE kept;"
+                      "COMMIT;",
+                      nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Checks the file's integrity and layout and reads its rows. The store is
+// small, so the check is the full one (a quick check misses an index that
+// points keys at the wrong rows); damage to the index alone is repaired,
+// with the first finding put in `rebuilt`. Sets hasTable to false for a new,
+// empty database. A row whose value does not fit its type is left out and
+// its key put in `dropped`.
+Outcome Inspect(sqlite3* db, std::map<std::string, PrefValue>& rows, std::vector<std::string>& dropped, bool& hasTable,
+                std::string& rebuilt, std::string& why) {
+  std::vector<std::string> problems;
+  int rc = Check(db, problems);
   if (rc != SQLITE_OK) return FromCode(db, rc, why);
-  if (check != "ok") {
-    why = "integrity check: " + check;
+  const auto inIndex = [](const std::string& p) { return p.find(" index ") != std::string::npos; };
+  if (problems != std::vector<std::string>{"ok"} && std::all_of(problems.begin(), problems.end(), inIndex) &&
+      RebuildIndex(db)) {
+    rebuilt = problems.front();
+    rc = Check(db, problems);
+    if (rc != SQLITE_OK) return FromCode(db, rc, why);
+  }
+  if (problems != std::vector<std::string>{"ok"}) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);  // of a failed rebuild
+    why = "integrity check: " + problems.front();
     return Outcome::Damaged;
   }
 
@@ -113,27 +148,23 @@ Outcome Inspect(sqlite3* db, std::map<std::string, PrefValue>& rows, bool& hasTa
     return Outcome::Damaged;
   }
 
-  bool rowsOk = true;
   rc = Each(db, "SELECT key, kind, ivalue, svalue FROM prefs", [&](sqlite3_stmt* s) {
     sqlite3_int64 kind = sqlite3_column_int64(s, 1);
     sqlite3_int64 ivalue = sqlite3_column_int64(s, 2);
-    rowsOk = sqlite3_column_type(s, 0) == SQLITE_TEXT && sqlite3_column_type(s, 1) == SQLITE_INTEGER;
-    if (rowsOk && kind == kIntKind) {
-      rowsOk = sqlite3_column_type(s, 2) == SQLITE_INTEGER && ivalue >= INT_MIN && ivalue <= INT_MAX;
-      if (rowsOk) rows[Text(s, 0)] = static_cast<int>(ivalue);
-    } else if (rowsOk && kind == kStringKind) {
-      rowsOk = sqlite3_column_type(s, 3) == SQLITE_TEXT;
-      if (rowsOk) rows[Text(s, 0)] = Text(s, 3);
+    bool ok = sqlite3_column_type(s, 0) == SQLITE_TEXT && sqlite3_column_type(s, 1) == SQLITE_INTEGER;
+    if (ok && kind == kIntKind) {
+      ok = sqlite3_column_type(s, 2) == SQLITE_INTEGER && ivalue >= INT_MIN && ivalue <= INT_MAX;
+      if (ok) rows[Text(s, 0)] = static_cast<int>(ivalue);
+    } else if (ok && kind == kStringKind) {
+      ok = sqlite3_column_type(s, 3) == SQLITE_TEXT;
+      if (ok) rows[Text(s, 0)] = Text(s, 3);
     } else {
-      rowsOk = false;
+      ok = false;
     }
-    return rowsOk;
+    if (!ok) dropped.push_back(Text(s, 0));
+    return true;
   });
   if (rc != SQLITE_OK) return FromCode(db, rc, why);
-  if (!rowsOk) {
-    why = "unreadable row in table prefs";
-    return Outcome::Damaged;
-  }
   return Outcome::Ok;
 }
 
@@ -170,27 +201,46 @@ struct PrefStore::Db {
   Stmt begin, commit, rollback, upsert, erase;
   dev_t device = 0;
   ino_t inode = 0;
+  std::vector<std::string> dropped;  // keys of rows left out at open
+  std::string rebuilt;               // why the index was rebuilt at open
 
   // Opens and checks path; on success the stored values are put in *load.
-  Outcome Open(const std::string& path, std::map<std::string, PrefValue>* load, std::string& why) {
+  // `uri`, when given, opens that SQLite URI for reading only instead.
+  Outcome Open(const std::string& path, std::map<std::string, PrefValue>* load, std::string& why,
+               const char* uri = nullptr) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = uri ? sqlite3_open_v2(uri, &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                 : sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     handle.reset(raw);
     if (rc != SQLITE_OK) {
       why = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
       return Outcome::Failed;
     }
     sqlite3* db = handle.get();
+    // SQLite falls back to reading a write-protected file; that is the
+    // read-only case, not a store to save into.
+    if (!uri && sqlite3_db_readonly(db, "main") == 1) {
+      why = "the file is write-protected";
+      return Outcome::Failed;
+    }
     sqlite3_extended_result_codes(db, 1);
     // Until the file is known to be good, closing must leave a WAL as it is.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     std::map<std::string, PrefValue> rows;
     bool hasTable = false;
-    Outcome got = Inspect(db, rows, hasTable, why);
+    Outcome got = Inspect(db, rows, dropped, hasTable, rebuilt, why);
     if (got != Outcome::Ok) return got;
+    if (uri) {
+      if (load) *load = std::move(rows);
+      return Outcome::Ok;
+    }
 
+    // The log is checkpointed into the file every 32 pages and cut back to
+    // 128 KB after that, so it never needs much room on a nearly full disk.
     rc = Each(db, "PRAGMA journal_mode=WAL", [](sqlite3_stmt*) { return false; });
+    if (rc == SQLITE_OK) rc = Each(db, "PRAGMA journal_size_limit=131072", [](sqlite3_stmt*) { return false; });
+    if (rc == SQLITE_OK) sqlite3_wal_autocheckpoint(db, 32);
     if (rc == SQLITE_OK && !hasTable) {
       rc = Each(
           db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT)",
@@ -287,6 +337,7 @@ void PrefStore::Open(const std::string& dbFile) {
   dirty_.clear();
   saveAll_ = false;
   failing_ = false;
+  readOnly_ = false;
   path_ = dbFile;
   Connect(&values_);
 }
@@ -346,8 +397,8 @@ void PrefStore::MarkDirty(const std::string& key) {
   dirty_.insert(key);
 }
 
-void PrefStore::Tick(double unscaledSeconds) {
-  now_ = unscaledSeconds;
+void PrefStore::Tick(double wallSeconds) {
+  now_ = wallSeconds;
   if (now_ < pendingSince_) pendingSince_ = now_;  // the clock was reset
   if (!dirty_.empty() && now_ - pendingSince_ >= 1.0) Save();
 }
@@ -356,7 +407,7 @@ void PrefStore::Flush() { Save(); }
 
 void PrefStore::Save() {
   if (dirty_.empty()) return;
-  if (path_.empty()) {
+  if (path_.empty() || readOnly_) {
     dirty_.clear();
     return;
   }
@@ -368,6 +419,7 @@ void PrefStore::Save() {
   std::string why;
   if (!db_->Save(values_, dirty_, saveAll_, why)) {
     Fail(fmt::format("cannot save preferences to {}: {}; keeping them in memory", path_, why));
+    pendingSince_ = now_;  // tried again a second later
     return;
   }
   dirty_.clear();
@@ -380,6 +432,7 @@ bool PrefStore::Connect(std::map<std::string, PrefValue>* load) {
   std::string why;
   auto db = std::make_unique<Db>();
   Outcome got = db->Open(path_, load, why);
+  if (got == Outcome::Failed && load && OpenReadOnly(load, why)) return false;
   if (got == Outcome::Failed) {
     Fail(fmt::format("cannot open preference store {}: {}; keeping preferences in memory", path_, why));
     return false;
@@ -403,8 +456,34 @@ bool PrefStore::Connect(std::map<std::string, PrefValue>* load) {
     log_.Error(fmt::format("preference store {} is damaged ({}); moved it to {} and started an empty store",
                            path_, why, moved));
   }
+  if (!db->rebuilt.empty())
+    log_.Warning(fmt::format("preference store {}: rebuilt its damaged key index ({})", path_, db->rebuilt));
+  for (const std::string& key : db->dropped) {
+    log_.Warning(fmt::format("preference store {}: dropped \"{}\", its value does not fit its type", path_, key));
+    MarkDirty(key);  // the next save removes the row
+  }
   db_ = std::move(db);
   return true;
+}
+
+// An existing store that cannot be opened for writing (a read-only folder)
+// is read as it is: through its write-ahead log when the log's index can be
+// made, else as a file nobody changes. The connection is closed again.
+bool PrefStore::OpenReadOnly(std::map<std::string, PrefValue>* load, std::string& why) {
+  struct stat st {};
+  if (stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::string uri = "file:";
+  for (char c : path_) uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", int(c)) : std::string(1, c);
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    std::string readWhy;
+    if (Db().Open(path_, load, readWhy, (uri + query).c_str()) != Outcome::Ok) continue;
+    log_.Warning(fmt::format("preference store {} cannot be opened for writing ({}); playing its saves read-only, "
+                             "changes are not saved",
+                             path_, why));
+    readOnly_ = true;
+    return true;
+  }
+  return false;
 }
 
 void PrefStore::Fail(const std::string& message) {

@@ -16,7 +16,9 @@ using PrefValue = std::variant<int, std::string>;
 // Typed int and string preferences by key. Values live in memory; changes
 // reach the SQLite file (WAL mode) in one transaction within a second of the
 // first unsaved change, on Flush() and at destruction. A damaged file is
-// reported, moved aside as <file>.damaged-<n> and replaced by an empty store.
+// reported, moved aside as <file>.damaged-<n> and replaced by an empty store;
+// a single row whose value does not fit its type costs only its key (logged),
+// and a damaged key index, found by the full check at open, is rebuilt.
 // Disk trouble is logged once and retried; nothing here throws or crashes.
 // Without Open() the store lives in memory only.
 class PrefStore {
@@ -40,9 +42,16 @@ class PrefStore {
   void SetString(const std::string& key, std::string v);
   void Delete(const std::string& key);
 
-  // Call every frame with the unscaled clock; saves once changes are 1 s old.
-  void Tick(double unscaledSeconds);
+  // Call every frame with a wall clock in seconds; saves once changes are 1 s old.
+  void Tick(double wallSeconds);
   void Flush();
+
+  // True while changes cannot reach the file (a full disk, a vanished
+  // folder); they stay in memory and saving is retried every second.
+  bool failing() const { return failing_; }
+  // True when the file could be read but not opened for writing (a
+  // read-only folder): its values are played, changes stay in memory.
+  bool readOnly() const { return readOnly_; }
 
  private:
   struct Db;
@@ -50,6 +59,7 @@ class PrefStore {
   void MarkDirty(const std::string& key);
   void Save();
   bool Connect(std::map<std::string, PrefValue>* load);
+  bool OpenReadOnly(std::map<std::string, PrefValue>* load, std::string& why);
   void Fail(const std::string& message);
 
   Log& log_;
@@ -61,6 +71,7 @@ class PrefStore {
   std::unique_ptr<Db> db_;
   bool saveAll_ = false;  // the file was (re)created after a failure: write every value
   bool failing_ = false;  // a failure was logged and not yet recovered from
+  bool readOnly_ = false;  // opened for reading only: nothing is written
 };
 
 }  // namespace eng

@@ -15,15 +15,15 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
   want.callback = &SdlAudio::Callback;
   want.userdata = audio.get();
   audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (audio->device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-  }
+  // Without a device the subsystem is left up until the process ends:
+  // quitting it waits about 100 ms for its hot-plug thread.
+  if (audio->device_ == 0) return nullptr;
   SDL_PauseAudioDevice(audio->device_, 0);
   return audio;
 }
 
 SdlAudio::~SdlAudio() {
+  if (device_ == 0) return;  // none opened: the subsystem stays up (see Open)
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

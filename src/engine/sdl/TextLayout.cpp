@@ -26,7 +26,7 @@ std::u32string DecodeUtf8(std::string_view s) {
 static bool Cjk(char32_t c) { return c >= 0x2e80 && c < 0xfe70 && c != 0xfeff; }
 
 std::vector<TextLine> WrapText(const std::u32string& text, const std::function<float(char32_t)>& advance,
-                               float maxWidth) {
+                               float maxWidth, size_t maxLines) {
   std::vector<TextLine> lines;
   size_t start = 0;
   float width = 0;
@@ -35,6 +35,7 @@ std::vector<TextLine> WrapText(const std::u32string& text, const std::function<f
   float breakWidth = 0;
   bool canBreak = false;
   for (size_t i = 0; i < text.size(); ++i) {
+    if (lines.size() == maxLines) return lines;
     char32_t c = text[i];
     if (c == U'\n') {
       lines.push_back({start, i, width});
@@ -70,7 +71,7 @@ std::vector<TextLine> WrapText(const std::u32string& text, const std::function<f
       canBreak = true;
     }
   }
-  lines.push_back({start, text.size(), width});
+  if (lines.size() < maxLines) lines.push_back({start, text.size(), width});
   return lines;
 }
 

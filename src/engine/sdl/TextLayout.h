@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,9 @@ struct TextLine {
 
 // Breaks text into lines no wider than maxWidth: at "\n", at spaces, and
 // between Chinese characters (which need no spaces). A word wider than the
-// line is broken where it overflows. Spaces at a break are dropped.
+// line is broken where it overflows. Spaces at a break are dropped. At most
+// maxLines lines are made; the text after them is not looked at.
 std::vector<TextLine> WrapText(const std::u32string& text, const std::function<float(char32_t)>& advance,
-                               float maxWidth);
+                               float maxWidth, size_t maxLines = SIZE_MAX);
 
 }  // namespace eng

@@ -197,8 +197,10 @@ void UiRenderer::Label(const std::u32string& text, size_t composeFrom, float wan
   int px = std::clamp(int(std::lround(want)), 4, 160);
   float k = want / px;
   auto advance = [&](char32_t c) { return glyphs_->Get(c, px).advance * k; };
-  std::vector<TextLine> lines = WrapText(text, advance, r.x1 - r.x0);
   float lineH = glyphs_->LineHeight(px) * k, fontH = glyphs_->FontHeight(px) * k;
+  // Only the lines that fit the box (at least one) are laid out and drawn.
+  const auto fit = std::max<size_t>(1, size_t(std::max(0.0f, (r.y1 - r.y0) / lineH)));
+  std::vector<TextLine> lines = WrapText(text, advance, r.x1 - r.x0, fit);
   float y = (r.y0 + r.y1) / 2 - lineH * lines.size() / 2 + (lineH - fontH) / 2;
   const Rect plain{1.5f, 1.5f, 2.5f, 2.5f};  // the middle of the white patch
   float penX = r.x0, penY = y;

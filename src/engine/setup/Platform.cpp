@@ -1,6 +1,7 @@
 #include "engine/setup/Platform.h"
 
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/SystemNotices.h"
 #include "engine/world/WorldSystems.h"
 
 namespace eng {
@@ -32,6 +33,7 @@ Engine& Platform::Start(std::string assetsRoot, ScreenSize screen, AndroidHost* 
   engine = std::make_unique<Engine>(s, Assets(std::move(assetsRoot)));
   AddEventSystem(*engine);
   if (worldSystems) AddWorldSystems(*engine);
+  engine->AddSystem(std::make_unique<SystemNotices>());
   return *engine;
 }
 
