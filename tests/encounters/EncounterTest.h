@@ -24,7 +24,7 @@ class EncounterTest : public CityTest {
     EnterCity();
   }
   DiaLogManager& Manager() { return *DiaLogManager::_instance.get(); }
-  qidaopanel& Begging() { return *At(kBegging)->Get<qidaopanel>(); }
+  qidaopanel& Panel() { return *At(kBegging)->Get<qidaopanel>(); }
   eng::Object& Body() { return *At("Player"); }
   // Touches the person at `path` (leaving whoever was touched) and talks
   // with the talk button; the thug, who has none, speaks up himself.
