@@ -187,7 +187,7 @@ def prefab(kind):
         if kind == "badman":
             cls.update({"worldcanvas": "badman/worldcanvas", "quad": "badman/quad"})
             extra = markers()
-        return person(kind, look, True, [cls], SPEEDS[kind], 3.0 if kind == "badman" else 2.4, extra)
+        return person(kind, look, True, [cls], SPEEDS[kind], 3.0, extra)
     comps = [{"class": kind}] if kind in ("workman", "beautywoman") else []
     return person(kind, look, False, comps, trigger=3.6 if kind in ("shopman", "wasteman") else 2.4)
 
