@@ -28,8 +28,9 @@ class Walker : public eng::Behaviour {
  protected:
   // Below this distance to the player the person stops and faces him.
   virtual float Limit() const { return 4; }
-  // Before the steps of each frame, and while stopped near the player.
+  // First thing each frame.
   virtual void Tick() {}
+  // Each frame while stopped near the player, after turning to him.
   virtual void Near() {}
 
  private:
