@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes assets/prefabs/CityBlock.json: the downtown street at dusk that the
 city scene and the front-end demo stand in: the road, pavements, shop fronts
-with lit windows, street lights, bins, parked cars, a bus stop, the grocery
-clerk at his stall and the waste buyer at his cart, with the low dusk sun.
+with lit windows, street lights, bins, parked cars and a bus stop, with the
+low dusk sun (the people and their stalls are tools/make_people.py's).
 Blocky, flat-shaded meshes only; the scenes bring their own camera. The
 ground, buildings, cars and street furniture are solid (they also shape the
-navigation mesh); the bins, tagged by their bin key, and the two traders,
-tagged by their kind, carry trigger volumes. Run it again after changing it."""
+navigation mesh); the bins, tagged by their bin key, carry trigger volumes.
+Run it again after changing it."""
 import json
 import os
 
@@ -103,34 +103,6 @@ for i in range(4):
         ("body", "box", (0, 0.4, 0), (1.4, 0.8, 1), rgb(0x8d6e63)),
         ("lid", "box", (0, 0.83, 0), (1.5, 0.06, 1.1), rgb(0x5d4037))], (1.4, 0.9, 1))
 
-
-def person(name, tag, pos, facing, coat, trousers, hat, extra):
-    """A standing blocky trader with his stall props and a trigger volume."""
-    children = []
-    for p in [
-            ("legL", "box", (-0.12, 0.45, 0), (0.2, 0.9, 0.24), trousers),
-            ("legR", "box", (0.12, 0.45, 0), (0.2, 0.9, 0.24), trousers),
-            ("coat", "box", (0, 1.22, 0), (0.56, 0.7, 0.32), coat),
-            ("armL", "box", (-0.37, 1.2, 0), (0.16, 0.6, 0.2), coat),
-            ("armR", "box", (0.37, 1.2, 0), (0.16, 0.6, 0.2), coat),
-            ("head", "box", (0, 1.76, 0), (0.34, 0.36, 0.32), rgb(0xd9a77c)),
-            ("hat", "box", (0, 1.98, 0), (0.38, 0.1, 0.36), hat)] + extra:
-        mesh(*p, into=children)
-    objects.append({"name": name, "tag": tag, "position": list(pos), "rotation": [0, facing, 0],
-                    "children": children, "components": [
-                        {"class": "Collider", "shape": "capsule", "radius": 0.35, "height": 1.9, "center": [0, 0.95, 0]},
-                        {"class": "Collider", "shape": "box", "size": [3.6, 2, 3.6], "center": [0, 1, 0],
-                         "isTrigger": True}]})
-
-
-person("shopkeeper", "shopman", (9.6, 0.2, 18), -90, rgb(0xeeeeee), rgb(0x37474f), rgb(0x2e86c1), [
-    ("apron", "box", (0, 1.05, 0.17), (0.46, 0.7, 0.02), rgb(0x2e86c1)),
-    ("stall", "box", (0, 0.5, 1.0), (1.8, 1.0, 0.7), rgb(0x8d6e4a)),
-    ("fruit", "box", (0, 1.05, 1.0), (1.6, 0.12, 0.55), rgb(0xe67e22))])
-person("wastebuyer", "wasteman", (-9.4, 0.2, 58), 90, rgb(0x5d6d3a), rgb(0x3e2f23), rgb(0x4e4e4e), [
-    ("cart", "box", (0, 0.6, 1.1), (1.2, 0.7, 1.4), rgb(0x607d8b)),
-    ("wheel", "cylinder", (0.65, 0.3, 1.1), (0.5, 0.1, 0.5), rgb(0x212121), (0, 0, 90)),
-    ("junk", "box", (0, 1.05, 1.1), (1.0, 0.3, 1.1), rgb(0xa1887f))])
 
 for c, (x, z, color) in enumerate([(-3, 14, 0xd32f2f), (3.2, 30, 0xfbc02d)]):
     mesh(f"car{c}", "box", (x, 0.7, z), (2, 0.8, 4.2), rgb(color))

@@ -59,6 +59,7 @@ TEST_F(Arrow, TheTradersAreFollowedWhereverTheyStand) {
 }
 
 TEST_F(Arrow, WithNoPasserByItHoldsStillAndKeepsLooking) {
+  At("city")->SetActive(false);  // nobody in the street
   glm::quat before = At("Player/Arrow")->WorldRotation();
   Nav().changedh(2);
   EXPECT_FALSE(Lit(1));

@@ -1,0 +1,75 @@
+// A frame of the city with twenty passers-by walking between their
+// waypoints on the navigation mesh and the player running up and down the
+// street among them: physics, navigation, animation with the pose rigs and
+// the game's logic, headless. Target: at most 1 ms.
+#include <benchmark/benchmark.h>
+
+#include <glm/geometric.hpp>
+#include <vector>
+
+#include "../tests/support/TestEngine.h"
+#include "encounters/Walker.h"
+#include "engine/world/WorldSystems.h"
+
+namespace {
+
+// The city's six walkers and fourteen more of the walking kinds, each on a
+// round of four of the city's waypoints.
+void PeopleTheStreet(eng::Engine& engine) {
+  eng::Object* city = engine.Root("city");
+  eng::Object* points = city->FindChild("waypoints");
+  const char* kinds[] = {"tyrantman", "oldman", "youngman", "youngwoman", "badman"};
+  for (int i = 0; i < 14; ++i) {
+    eng::Object* person = engine.Instantiate(kinds[i % 5], city);
+    auto* walker = static_cast<Walker*>(person->GetByClass(kinds[i % 5]));
+    for (int k = 0; k < 4; ++k) walker->targetpos.push_back(points->child((i + 3 * k) % points->childCount())->ref());
+    engine.Place(*person, points->child(i % points->childCount())->WorldPosition() + glm::vec3(0.5f * (i % 3), 0, 1));
+  }
+}
+
+void BM_CityFrameWithTwentyWalkers(benchmark::State& state) {
+  eng::testutil::TestEngine t;
+  eng::AddWorldSystems(*t.engine);
+  for (const char* key : {"hp", "hungry", "water"}) t.prefs.SetInt(key, 100);
+  std::string error;
+  if (!t.engine->LoadSceneNow("game", &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  t.Frames(2);
+  PeopleTheStreet(*t.engine);
+  t.Frames(2);
+  std::vector<eng::Object*> walkers;
+  t.engine->ForEachObject([&](eng::Object& o) {
+    if (o.Get<Walker>()) walkers.push_back(&o);
+  });
+  std::vector<glm::vec3> last;
+  for (eng::Object* w : walkers) last.push_back(w->WorldPosition());
+  double walked = 0;
+  eng::Input& in = t.engine->input();
+  in.KeyDown("shift");
+  long frame = 0;
+  for (auto _ : state) {
+    if (frame % 600 == 0) {
+      if (eng::Object* stats = t.engine->Root("playgame"))  // fed, so that the city goes on
+        for (const char* op : {"addhungry", "addwater", "addhp"}) stats->Send(op, {100});
+      if (eng::Object* panels = t.engine->Find("Canvas/DialogManager"))  // whatever the thug said
+        for (int i = 0; i < 2; ++i) panels->child(i)->SetActive(false);
+      bool up = frame % 1200 == 0;
+      in.KeyUp(up ? "s" : "w");
+      in.KeyDown(up ? "w" : "s");
+    }
+    t.engine->Frame(1.0f / 60);
+    if (++frame % 60 == 0)  // shows that the people keep walking
+      for (size_t i = 0; i < walkers.size(); ++i) {
+        walked += glm::distance(walkers[i]->WorldPosition(), last[i]);
+        last[i] = walkers[i]->WorldPosition();
+      }
+  }
+  state.counters["walkers"] = double(walkers.size());
+  state.counters["walked_m_per_walker"] = walked / double(walkers.size());
+  if (t.engine->sceneName() != "game") state.SkipWithError("the city ended during the run");
+}
+BENCHMARK(BM_CityFrameWithTwentyWalkers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "encounters/beautywoman.h"
+
+#include "engine/core/ClassRegistry.h"
+
+CURBSIDE_CLASS(beautywoman);

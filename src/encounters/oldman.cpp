@@ -1,0 +1,5 @@
+#include "encounters/oldman.h"
+
+#include "engine/core/ClassRegistry.h"
+
+CURBSIDE_CLASS(oldman);

@@ -1,0 +1,5 @@
+#include "encounters/tyrantman.h"
+
+#include "engine/core/ClassRegistry.h"
+
+CURBSIDE_CLASS(tyrantman);

@@ -1,0 +1,5 @@
+#include "encounters/workman.h"
+
+#include "engine/core/ClassRegistry.h"
+
+CURBSIDE_CLASS(workman);

@@ -1,0 +1,5 @@
+#include "encounters/youngwoman.h"
+
+#include "engine/core/ClassRegistry.h"
+
+CURBSIDE_CLASS(youngwoman);
