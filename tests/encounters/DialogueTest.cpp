@@ -200,8 +200,12 @@ TEST_F(Dialogue, EveryChoiceDrawsInOrderAndShowsItsOutcome) {
     for (Range d : c.draws) v.push_back(draws.Range(d.lo, d.hi));
     EXPECT_FALSE(Shown(kPanel));
     EXPECT_EQ(Page(), c.page);
-    if (c.page == 0) EXPECT_EQ(Amount(), std::to_string(v[c.shown]));
-    if (c.page == 1) EXPECT_EQ(Panel().itemid, v[c.shown]);
+    if (c.page == 0) {
+      EXPECT_EQ(Amount(), std::to_string(v[c.shown]));
+    }
+    if (c.page == 1) {
+      EXPECT_EQ(Panel().itemid, v[c.shown]);
+    }
     int damage = c.hurt == -2 ? 30 : c.hurt >= 0 ? v[c.hurt] : 0;
     EXPECT_EQ(stats().hp, 100 - damage);
     EXPECT_EQ(Clip(), c.sound);
