@@ -221,6 +221,12 @@ void PunchIcon(Painter& p) {
   p.Inked(Box({0.5f, 0.68f}, {0.12f, 0.08f}, 0.03f), Rgb(0xf1c9a0), 0.025f);
 }
 
+// The lottery's red mark round a winning cell: a ring drawn in red ink.
+void RedMark(Painter& p) {
+  p.Fill(Ring(Circle({0.5f, 0.5f}, 0.44f), 0.045f), Rgb(0xe0241b, 0.9f));
+  p.Fill(Ring(Circle({0.52f, 0.49f}, 0.4f), 0.02f), Rgb(0xe0241b, 0.55f));
+}
+
 }  // namespace
 
 std::vector<PictureRecipe> Pictures() {
@@ -250,6 +256,7 @@ std::vector<PictureRecipe> Pictures() {
   icon("image/search", SearchIcon);
   icon("image/talk", TalkIcon);
   icon("image/punch", PunchIcon);
+  icon("image/hong", RedMark);
   std::vector<Draw> items = Items();
   for (size_t i = 0; i < items.size(); ++i) icon("image/item" + std::to_string(101 + i), items[i]);
   return t;
