@@ -24,10 +24,7 @@ uint32_t CoverColour(int x, int y) {
 
 }  // namespace
 
-void rawImage::Awake() {
-  mRectTransform = object().ref();
-  if (eng::Object* c = engine().Find("Canvas")) canvas = c->ref();
-}
+void rawImage::Awake() { mRectTransform = object().ref(); }
 
 void rawImage::Start() {
   eng::Object* cover = image.get();

@@ -19,7 +19,6 @@ class rawImage : public eng::Behaviour {
   int brushScale = 4;    // side of the square brush in mask pixels
   std::shared_ptr<eng::Texture> texRender;  // the mask; only its alpha changes
   eng::ObjectRef mRectTransform;            // the layer's own rectangle
-  eng::ObjectRef canvas;                    // the canvas it is seen through
   bool isMove = false;                      // a finger is down on the layer
   glm::vec2 start{0};                       // previous point of the stroke; (0, 0): none
   glm::vec2 end{0};                         // latest point of the stroke
@@ -38,15 +37,13 @@ class rawImage : public eng::Behaviour {
   void OnPointer(eng::PointerKind kind, eng::PointerEvent& e) override;
 
   void Reset();
-  // A screen point in the layer's local units (origin at its pivot); (0, 0)
-  // when the layer is not under a canvas.
+  // A screen point in the layer's local units (origin at its pivot), through
+  // the canvas it is under; (0, 0) when it is under none.
   glm::vec2 ConvertSceneToUI(glm::vec2 screenPoint) const;
   // Clears the brush at the point and along the way from the previous one.
   void OnMouseMove(glm::vec2 screenPoint);
   // Clears the mask pixels of a rectangle (corner, size), edges toward zero.
   void Draw(glm::vec2 corner, glm::vec2 size);
-  // True while painted pixels wait for this frame's upload.
-  bool pending() const { return dirty_; }
 
  private:
   // The brush square with its lower-left corner at a local point.
