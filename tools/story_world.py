@@ -56,20 +56,32 @@ def character(name, shirt, trousers, skin=0xe0ac69, hair=0x2b1d14, pos=(0, 0, 0)
     return o
 
 
-def thug(name, pos, yaw=180, health=60, shirt=0x7b1f1f, trousers=0x2d2d38, active=True, brain=None):
+def thug(name, pos, yaw=180, health=60, shirt=0x7b1f1f, trousers=0x2d2d38, active=True, brain=None, punch=8,
+         kick=13):
     """An enemy: a fighter of team 1 walked by a navigation agent, whose
     torso flashes while it winds up a blow."""
     bar = mesh("healthBar", "box", (0, 2.2, 0), (0.8, 0.07, 0.07), rgb(0xe53935))
     o = character(name, shirt, trousers, 0xc68642, 0x111111, pos, yaw, [
         {"class": "EnemyBrain", "thinkMin": 0.6, "thinkMax": 1.6, **(brain or {})},
         {"class": "Fighter", "team": 1, "maxHealth": health, "health": health, "walkSpeed": 2.2, "runSpeed": 3.2,
-         "punchDamage": 8, "kickDamage": 13, "punchWindup": 0.55, "kickWindup": 0.75, "recover": 0.6,
+         "punchDamage": punch, "kickDamage": kick, "punchWindup": 0.55, "kickWindup": 0.75, "recover": 0.6,
          "reach": 1.4, "hurtTime": 0.45, "poise": 1.2},
         {"class": "NavAgent", "speed": 3.2, "radius": 0.4, "height": 1.8, "updateRotation": False},
         {"class": "EnemyDeath"},
     ], active, children=[bar], fighter=True)
     o["components"][-1]["healthBar"] = "@/healthBar"
     return o
+
+
+def friend(name, pos, yaw=0, health=160):
+    """A fighter of the player's team who goes for the thugs by himself."""
+    return character(name, 0xf9a825, 0x37474f, 0xd7a36a, 0x4e342e, pos, yaw, [
+        {"class": "EnemyBrain", "noticeRadius": 45, "thinkMin": 0.4, "thinkMax": 1.0, "maxAttackers": 3},
+        {"class": "Fighter", "team": 0, "maxHealth": health, "health": health, "walkSpeed": 2.4, "runSpeed": 3.6,
+         "punchDamage": 9, "kickDamage": 14, "punchWindup": 0.3, "kickWindup": 0.45, "recover": 0.45,
+         "reach": 1.4, "hurtTime": 0.4, "poise": 1.2},
+        {"class": "NavAgent", "speed": 3.6, "radius": 0.4, "height": 1.8, "updateRotation": False},
+    ], fighter=True)
 
 
 def bystander(name, pos, shirt, yaw=0, animator=False):
@@ -112,7 +124,40 @@ def district():
         o.append(solid(f"car{c}", (x, 0.55, z), size, rgb(color)))
         o.append(mesh(f"cabin{c}", "box", (x, 1.35, z), (1.8, 0.5, 2.2) if along_z else (2.2, 0.5, 1.8),
                       rgb(0x90a4ae)))
+    # Vent fans on the houses facing the north-south street, spinning about
+    # the wall's normal (their own x axis).
+    for i, (x, z) in enumerate([(-10.45, -19.5), (10.45, 19.5), (10.45, -19.5)]):
+        o.append({"name": f"fan{i}", "position": [x, 4.2, z], "components": [{"class": "ObjectRotation"}],
+                  "children": [mesh("bladeA", "box", (0, 0, 0), (0.06, 1.5, 0.22), rgb(0xb0bec5)),
+                               mesh("bladeB", "box", (0, 0, 0), (0.06, 0.22, 1.5), rgb(0xb0bec5)),
+                               mesh("hub", "box", (0.02, 0, 0), (0.1, 0.3, 0.3), rgb(0x37474f))]})
+    o.append(traffic())
     return {"name": "StoryDistrict", "children": o}
+
+
+# Four loops on the pavements: two round the north-south street, two round
+# the east-west one, each walker starting at its own corner.
+ROUTES = [
+    ("NS", 0x5d4037, [(5.6, -30), (5.6, 30), (-5.6, 30), (-5.6, -30)]),
+    ("SN", 0x00838f, [(-5.6, 30), (-5.6, -30), (5.6, -30), (5.6, 30)]),
+    ("EW", 0x8e24aa, [(-30, -5.6), (30, -5.6), (30, 5.6), (-30, 5.6)]),
+    ("WE", 0x9e9d24, [(30, 5.6), (-30, 5.6), (-30, -5.6), (30, -5.6)]),
+]
+
+
+def traffic():
+    """"Traffic": people who walk their loop of waypoints round the block."""
+    kids = []
+    for name, shirt, points in ROUTES:
+        route = f"Route{name}"
+        kids.append({"name": route, "children": [{"name": f"p{i}", "position": [x, 0, z]}
+                                                 for i, (x, z) in enumerate(points)]})
+        x, z = points[-1]
+        kids.append(character(f"walker{name}", shirt, 0x424242, pos=(x, 0, z), comps=[
+            {"class": "Animator", "controller": "walker", "applyRootMotion": False},
+            {"class": "CharacterMover", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
+            {"class": "TraficAI", "Points": f"StoryDistrict/Traffic/{route}", "speed": 1.5, "rotationSpeed": 4}]))
+    return {"name": "Traffic", "children": kids}
 
 
 def player(name="3rdPersonController", pos=(0, 0, -20), story=True):
