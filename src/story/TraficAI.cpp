@@ -47,6 +47,7 @@ void TraficAI::Update() {
 
 void TraficAI::Step(eng::Object& target) {
   float dt = engine().time().deltaTime;
+  if (dt <= 0) return;  // a stopped clock: no step, no turn
   glm::vec3 to = target.WorldPosition() - object().WorldPosition();
   des = to;
   glm::quat from = object().WorldRotation();

@@ -1,7 +1,5 @@
 #include "story/lookcamera.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 
@@ -13,8 +11,10 @@ void lookcamera::Start() {
 void lookcamera::Update() {
   eng::Object* camera = maincamera.get();
   if (!camera) return;
-  object().LookAlong(camera->WorldPosition() - object().WorldPosition());
-  object().SetWorldRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)) * object().WorldRotation());
+  // Forward along the line from the camera, so the back faces it also
+  // when the camera is higher or lower (a half turn about the vertical
+  // after facing the camera would tilt the back away from it).
+  object().LookAlong(object().WorldPosition() - camera->WorldPosition());
 }
 
 CURBSIDE_CLASS(lookcamera);
