@@ -89,14 +89,14 @@ levels = {
         group("Items", [suitcase("Suitcase", (0, 0, 27))])],
     # Level 4: thugs round the girl at the end of the street; once they are
     # down she dances.
-    4: [start, cut_camera((0, 4, 12), (12, 0, 0)), public(),
+    4: [start, cut_camera((1.5, 2.3, 20.5), (0, -12, 0)), public(),
         bystander("Girl", (0, 0, 26), 0xd81b60, 180, True), gang(4, [(-3, 14), (3, 16), (0, 20)], hidden=True),
         group("Items", [])],
     # Level 5: the suitcase waits down the east street.
     5: [start, cut_camera((20, 3.5, -2), (22, 90, 0)), gang(5, [(-4, 4), (4, 6), (8, 0), (14, -2)]),
         group("Items", [suitcase("Suitcase", (27, 0, 0))])],
     # Level 6: the companion cheers once his street is free.
-    6: [start, cut_camera((0, 4, 14), (12, 0, 0)), public(),
+    6: [start, cut_camera((1.5, 2.3, 21.5), (0, -12, 0)), public(),
         bystander("Companion", (0, 0, 27), 0x00897b, 180, True),
         gang(6, [(-4, 10), (4, 12), (0, 16), (-6, 20)], hidden=True), group("Items", [])],
     # Level 7: six thugs, and a friend who fights them beside the player.
