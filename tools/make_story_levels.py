@@ -20,10 +20,11 @@ def cut_camera(pos, rot):
          "components": [{"class": "Camera", "fov": 55, "near": 0.3, "far": 160, "clearColor": rgb(0x3b2f4f)}]}]}
 
 
-def sign(height, color=0xffd54f):
+def sign(height, color=0xffd54f, size=1.0):
     """A flat board with an exclamation mark on its back, which keeps
     facing the player's camera."""
-    return {"name": "sign", "position": [0, height, 0], "components": [{"class": "lookcamera"}], "children": [
+    return {"name": "sign", "position": [0, height, 0], "scale": [size, size, 1],
+            "components": [{"class": "lookcamera"}], "children": [
         mesh("board", "box", (0, 0, 0), (0.7, 0.7, 0.05), rgb(color)),
         mesh("bar", "box", (0, 0.07, -0.035), (0.12, 0.36, 0.02), rgb(0x2a1a10)),
         mesh("dot", "box", (0, -0.2, -0.035), (0.12, 0.1, 0.02), rgb(0x2a1a10))]}
@@ -229,7 +230,7 @@ def pad(label, x, round_stick=False):
 
 
 def row(title, x, pictures):
-    return ui(title, (x, 30), (360, 180), [], [ui("caption", (0, 70), (360, 36), [text(title, 24, MUTED)])] + pictures)
+    return ui(title, (x, 40), (360, 180), [], [ui("caption", (0, 70), (360, 36), [text(title, 24, MUTED)])] + pictures)
 
 
 # child n of "Canvas": (name, title, keys, on-screen controls, what to do, OK operation)
@@ -249,18 +250,18 @@ dialogues = []
 for name, title, keys, pads, body, op in lessons:
     keys_row = [keycap(k[0], k[1], *(k[2:] or [])) for k in keys]
     pads_row = [pad(label, x, label == "stick") for label, x in pads]
-    dialogues.append(dim(name, [ui("box", (0, 0), (900, 500), [image("image/panel", [0.16, 0.18, 0.24, 0.97])], [
-        ui("title", (0, 190), (800, 70), [text(title, 48, GOLD)]),
+    dialogues.append(dim(name, [ui("box", (0, 0), (900, 460), [image("image/panel", [0.2, 0.23, 0.3, 0.98])], [
+        ui("title", (0, 172), (800, 70), [text(title, 48, GOLD)]),
         row("键盘", -210, keys_row), row("屏幕按钮", 210, pads_row),
-        ui("text", (0, -90), (840, 100), [text(body, 26, WHITE)]),
-        button("ok", "好的 OK", P, op, pos=(0, -185), size=(240, 64))])]))
+        ui("text", (0, -85), (840, 100), [text(body, 26, WHITE)]),
+        button("ok", "好的 OK", P, op, pos=(0, -170), size=(240, 64))])]))
 tutorial_canvas = canvas("Canvas", order=8, children=[
-    ui("hint", (0, -84), (900, 40), [text("走到前面的黄色标记处，学习怎么打架。", 24, GOLD)], anchor=(0.5, 1), pivot=(0.5, 1)),
+    ui("hint", (0, -40), (700, 40), [text("走到前面的黄色标记处，学习怎么打架。", 24, GOLD)], anchor=(0.5, 1), pivot=(0.5, 1)),
 ] + dialogues)
 
 tutorial_point = {"name": "TutorialPoint", "position": [0, 0, -9], "components": [
     {"class": "Collider", "shape": "box", "size": [8, 2, 2], "center": [0, 1, 0], "isTrigger": True}],
-    "children": [mesh("glow", "cylinder", (0, 0.01, 0), (2.4, 0.02, 2.4), rgb(0xffd54f, 0.5)), sign(2.2)]}
+    "children": [mesh("glow", "cylinder", (0, 0.01, 0), (2.4, 0.02, 2.4), rgb(0xffd54f, 0.5)), sign(2.4, size=1.8)]}
 
 hero = player(pos=(0, 0, -20), story=False)
 hero["components"].append({"class": "Tutorial"})

@@ -130,13 +130,17 @@ def district():
         o.append({"name": f"fan{i}", "position": [x, 4.2, z], "components": [{"class": "ObjectRotation"}],
                   "children": [mesh("bladeA", "box", (0, 0, 0), (0.06, 1.5, 0.22), rgb(0xb0bec5)),
                                mesh("bladeB", "box", (0, 0, 0), (0.06, 0.22, 1.5), rgb(0xb0bec5)),
-                               mesh("hub", "box", (0.02, 0, 0), (0.1, 0.3, 0.3), rgb(0x37474f))]})
+                               mesh("hub", "box", (0.02, 0, 0), (0.1, 0.3, 0.3), rgb(0x37474f)),
+                               mesh("tip", "box", (0.02, 0.7, 0), (0.08, 0.12, 0.24), rgb(0xe53935))]})
     o.append(traffic())
     return {"name": "StoryDistrict", "children": o}
 
 
 # Four loops on the pavements: two round the north-south street, two round
-# the east-west one, each walker starting at its own corner.
+# the east-west one, each walker starting at its own corner. A walker takes
+# the next waypoint 2 units before reaching one, so each waypoint lies 2
+# units past its corner: the turn comes at the corner and the walker keeps
+# to the pavement (not across a parked car).
 ROUTES = [
     ("NS", 0x5d4037, [(5.6, -30), (5.6, 30), (-5.6, 30), (-5.6, -30)]),
     ("SN", 0x00838f, [(-5.6, 30), (-5.6, -30), (5.6, -30), (5.6, 30)]),
@@ -148,11 +152,16 @@ ROUTES = [
 def traffic():
     """"Traffic": people who walk their loop of waypoints round the block."""
     kids = []
-    for name, shirt, points in ROUTES:
+    for name, shirt, corners in ROUTES:
         route = f"Route{name}"
+        points = []
+        for k, (x, z) in enumerate(corners):
+            px, pz = corners[k - 1]
+            length = ((x - px) ** 2 + (z - pz) ** 2) ** 0.5
+            points.append((round(x + 2 * (x - px) / length, 3), round(z + 2 * (z - pz) / length, 3)))
         kids.append({"name": route, "children": [{"name": f"p{i}", "position": [x, 0, z]}
                                                  for i, (x, z) in enumerate(points)]})
-        x, z = points[-1]
+        x, z = corners[-1]
         kids.append(character(f"walker{name}", shirt, 0x424242, pos=(x, 0, z), comps=[
             {"class": "Animator", "controller": "walker", "applyRootMotion": False},
             {"class": "CharacterMover", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
