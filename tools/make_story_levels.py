@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the story's playing scenes: the level scene assets/scenes/Level1.json
 (all ten levels, built from the prefabs StoryLevel1 .. StoryLevel10 over the
-shared district StoryDistrict) and the free-roam scene FreeRoam.json.
+shared district StoryDistrict, with its traffic walkers) and the free-roam
+scene FreeRoam.json with the tutorial.
 Run it again after changing it."""
 from story_ui import BUTTON, GOLD, INK, WHITE, button, canvas, full, image, prefab, scene, text, ui
 from story_world import bystander, camera, character, controls, district, friend, mesh, player, rgb, thug
