@@ -5,7 +5,7 @@ shared district StoryDistrict, with its traffic walkers) and the free-roam
 scene FreeRoam.json with the tutorial.
 Run it again after changing it."""
 from story_ui import BUTTON, GOLD, INK, WHITE, button, canvas, full, image, prefab, scene, text, ui
-from story_world import bystander, camera, character, controls, district, friend, mesh, player, rgb, thug
+from story_world import bystander, camera, character, controls, district, friend, mesh, pad_button, player, rgb, thug
 
 G = "Gameplay"
 P = "3rdPersonController"
@@ -214,7 +214,6 @@ scene("Level1", [
 # Free roam: the district to walk about, with the tutorial and a pause panel.
 F = "FreeRoam"
 KEY = [0.93, 0.93, 0.9, 1]
-PAD = [0.1, 0.1, 0.12, 0.85]
 
 
 def keycap(label, x, width=84):
@@ -222,12 +221,14 @@ def keycap(label, x, width=84):
     return ui(f"key {label}", (x, 0), (width, 84), [image("image/button", KEY)], [full("label", [text(label, 30, INK)])])
 
 
-def pad(label, x, round_stick=False):
+def pad(op, label, x):
     """A picture of the on-screen control, as it looks in the corner."""
-    if round_stick:
-        return ui("stick", (x, 0), (120, 120), [image("", [1, 1, 1, 0.2])],
-                  [ui("knob", (0, 0), (54, 54), [image("", [1, 1, 1, 0.55])])])
-    return ui(f"pad {label}", (x, 0), (104, 104), [image("", PAD)], [full("label", [text(label, 26, WHITE)])])
+    if op == "stick":
+        return ui("stick", (x, 0), (120, 120), [image("image/stick", raycast=False)],
+                  [ui("knob", (0, 0), (54, 54), [image("image/knob", raycast=False)])])
+    picture = pad_button(op, label, (x, 0), anchor=(0.5, 0.5))
+    picture["name"] = f"pad {op}"
+    return picture
 
 
 def row(title, x, pictures):
@@ -236,21 +237,21 @@ def row(title, x, pictures):
 
 # child n of "Canvas": (name, title, keys, on-screen controls, what to do, OK operation)
 lessons = [
-    ("PunchDialogue", "出拳 Punch", [("J", -50), ("K", 50)], [("拳 J", -60), ("踢 K", 60)],
+    ("PunchDialogue", "出拳 Punch", [("J", -50), ("K", 50)], [("Punch", "拳 J", -60), ("Kick", "踢 K", 60)],
      "按 J 出拳，按 K 踢腿；也可以点右下角的「拳」和「踢」。\n连着按，拳脚就连成一串。", "PunchOk"),
-    ("JumpDialogue", "跳跃 Jump", [("空格 Space", 0, 200)], [("跳 空格", 0)],
+    ("JumpDialogue", "跳跃 Jump", [("空格 Space", 0, 200)], [("Jump", "跳 空格", 0)],
      "按空格键，或者点右下角的「跳」，就能跳起来。", "JumpOk"),
-    ("BlockDialogue", "格挡 Block", [("L", 0)], [("挡 L", 0)],
+    ("BlockDialogue", "格挡 Block", [("L", 0)], [("Block", "挡 L", 0)],
      "二五仔出手前胸口会闪橙色：按住 L，或者按住「挡」，\n就能挡下这一击；也可以赶紧躲开。", "BlockOk"),
-    ("AimDialogue", "瞄准 Aim", [("Q", 0)], [("瞄 Q", 0)],
+    ("AimDialogue", "瞄准 Aim", [("Q", 0)], [("Aim", "瞄 Q", 0)],
      "按住 Q 对准最近的二五仔，镜头会移到肩膀后面；\n点一下「瞄」打开，再点一下关上。", "AimOk"),
-    ("RunDialogue", "奔跑 Run", [("W A S D", -60, 170), ("Shift", 90, 110)], [("stick", -70), ("跑 R", 80)],
+    ("RunDialogue", "奔跑 Run", [("W A S D", -60, 170), ("Shift", 90, 110)], [("stick", "", -70), ("Run", "跑 R", 80)],
      "W A S D 或左下角的摇杆走路；按住 Shift 或 R，\n或者点「跑」，就能跑起来。", "RunOk"),
 ]
 dialogues = []
 for name, title, keys, pads, body, op in lessons:
     keys_row = [keycap(k[0], k[1], *(k[2:] or [])) for k in keys]
-    pads_row = [pad(label, x, label == "stick") for label, x in pads]
+    pads_row = [pad(op, label, x) for op, label, x in pads]
     dialogues.append(dim(name, [ui("box", (0, 0), (900, 460), [image("image/panel", [0.2, 0.23, 0.3, 0.98])], [
         ui("title", (0, 172), (800, 70), [text(title, 48, GOLD)]),
         row("键盘", -210, keys_row), row("屏幕按钮", 210, pads_row),

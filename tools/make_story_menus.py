@@ -79,16 +79,12 @@ scene("ModeSelection", [
 ])
 
 # Level choice: ten buttons under "Levels", child n - 1 for level n.
-prefab("LevelButton", ui("LevelButton", size=(170, 150), comps=[image("image/button", BUTTON), {"class": "Button"}],
+prefab("LevelButton", ui("LevelButton", size=(170, 150), comps=[image("image/levelbutton"), {"class": "Button"}],
                          children=[
-                             ui("label", (0, 18), (160, 80), [text("", 64, INK)]),
-                             ui("caption", (0, -42), (160, 36), [text("", 22, INK)]),
-                             full("lock", [image("", [0.08, 0.08, 0.1, 0.72], raycast=False)], [
-                                 ui("padlock", (0, 12), (70, 60), [image("", [0.55, 0.56, 0.6, 1], raycast=False)], [
-                                     ui("shackle", (0, 34), (44, 30), [image("", [0.55, 0.56, 0.6, 1], raycast=False)], [
-                                         ui("hole", (0, -4), (26, 22), [image("", [0.08, 0.08, 0.1, 1], raycast=False)]),
-                                     ]),
-                                 ]),
+                             ui("label", (0, 18), (160, 80), [text("", 64, WHITE)]),
+                             ui("caption", (0, -42), (160, 36), [text("", 22, WHITE)]),
+                             full("lock", [image("image/panel", [0.1, 0.1, 0.13, 0.96], raycast=False)], [
+                                 ui("padlock", (0, 14), (84, 84), [image("image/padlock", raycast=False)]),
                                  ui("word", (0, -48), (160, 36), [text("未解锁", 24, [0.85, 0.85, 0.9, 1])]),
                              ], active=False),
                          ]))

@@ -192,6 +192,18 @@ def camera(target="3rdPersonController"):
                 {"class": "CameraClearance", "target": target, "height": 1.3}]}]}
 
 
+PAD_ICONS = {"Run": "image/run", "Jump": "image/jump", "Aim": "image/aim", "Block": "image/block",
+             "Kick": "image/kick", "Punch": "image/punch"}
+
+
+def pad_button(op, label, pos, comps=(), anchor=(1, 0)):
+    """An action button of the on-screen pad: its round picture and, over its
+    foot, what it does and its key."""
+    return ui(op, pos, (104, 104), [image(PAD_ICONS[op])] + list(comps),
+              [ui("label", (0, -40), (100, 28), [image("", [0, 0, 0, 0.55], raycast=False), text(label, 19, WHITE)])],
+              anchor=anchor)
+
+
 def controls(pause_target, pause_op="Pause"):
     """The screen controls of the player: stick, action buttons, health bar
     and the pause button; children of the canvas "UI"."""
@@ -199,8 +211,8 @@ def controls(pause_target, pause_op="Pause"):
     pad = [("Run", "跑 R", (-300, 205)), ("Jump", "跳 空格", (-185, 205)), ("Aim", "瞄 Q", (-70, 205)),
            ("Block", "挡 L", (-300, 90)), ("Kick", "踢 K", (-185, 90)), ("Punch", "拳 J", (-70, 90))]
     items = [
-        ui("stick", (150, 150), (220, 220), [image("", [1, 1, 1, 0.16]), {"class": "TouchStick"}],
-           [ui("knob", (0, 0), (96, 96), [image("", [1, 1, 1, 0.45], raycast=False)])], anchor=(0, 0)),
+        ui("stick", (150, 150), (220, 220), [image("image/stick"), {"class": "TouchStick"}],
+           [ui("knob", (0, 0), (96, 96), [image("image/knob", raycast=False)])], anchor=(0, 0)),
         ui("healthBack", (30, -30), (360, 34), [image("", [0.1, 0.1, 0.12, 0.8])],
            [ui("fill", (4, 0), (352, 26), [image("", rgb(0xd84a3a)), {"class": "HealthBar", "fighter": p}],
                anchor=(0, 0.5), pivot=(0, 0.5)),
@@ -216,6 +228,5 @@ def controls(pause_target, pause_op="Pause"):
         control = ({"class": "EventTrigger", "onPointerDown": [{"target": p, "op": op, "args": [1]}],
                     "onPointerUp": [{"target": p, "op": op, "args": [0]}]} if op == "Block"
                    else {"class": "Button", "onClick": [{"target": p, "op": op}]})
-        items.append(ui(op, (x, y), (104, 104), [image("", [0.1, 0.1, 0.12, 0.55]), control],
-                        [full("label", [text(label, 26, WHITE)])], anchor=(1, 0)))
+        items.append(pad_button(op, label, (x, y), [control]))
     return items
