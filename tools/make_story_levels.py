@@ -258,7 +258,7 @@ for name, title, keys, pads, body, op in lessons:
         ui("text", (0, -85), (840, 100), [text(body, 26, WHITE)]),
         button("ok", "好的 OK", P, op, pos=(0, -170), size=(240, 64))])]))
 tutorial_canvas = canvas("Canvas", order=8, children=[
-    ui("hint", (0, -40), (700, 40), [text("走到前面的黄色标记处，学习怎么打架。", 24, GOLD)], anchor=(0.5, 1), pivot=(0.5, 1)),
+    ui("hint", (0, -40), (700, 40), [text("自由漫步 · Free roam", 24, GOLD)], anchor=(0.5, 1), pivot=(0.5, 1)),
 ] + dialogues)
 
 tutorial_point = {"name": "TutorialPoint", "position": [0, 0, -9], "components": [
