@@ -269,6 +269,56 @@ void Padlock(Painter& p) {
   p.Fill(Box({0.36f, 0.52f}, {0.06f, 0.03f}, 0.02f), Rgb(0xffffff, 0.5f));
 }
 
+// The story's fighting controls, beside punch and jump.
+void KickIcon(Painter& p) {  // a boot swinging forward, with a burst where it lands
+  RoundButton(p, Rgb(0x8e5a2b));
+  p.Inked(Union(Segment({0.34f, 0.24f}, {0.47f, 0.5f}, 0.075f),
+                Poly({{0.4f, 0.46f}, {0.56f, 0.45f}, {0.72f, 0.54f}, {0.72f, 0.65f}, {0.42f, 0.65f}})),
+          Rgb(0xffffff), 0.025f);
+  p.Fill(Box({0.57f, 0.66f}, {0.15f, 0.025f}, 0.01f), Rgb(0x5d4037));
+  for (vec2 d : {vec2(1, -0.5f), vec2(1, 0), vec2(1, 0.5f)})
+    p.Fill(Segment(vec2(0.76f, 0.56f) + d * 0.04f, vec2(0.76f, 0.56f) + d * 0.1f, 0.018f), Rgb(0xffe082));
+}
+void BlockIcon(Painter& p) {
+  RoundButton(p, Rgb(0x5b6f86));
+  p.Inked(Poly({{0.28f, 0.26f}, {0.72f, 0.26f}, {0.72f, 0.5f}, {0.5f, 0.8f}, {0.28f, 0.5f}}), Rgb(0xffffff), 0.025f);
+  p.Fill(Box({0.5f, 0.47f}, {0.035f, 0.2f}), Rgb(0x5b6f86));
+}
+void AimIcon(Painter& p) {
+  RoundButton(p, Rgb(0x7b3f9e));
+  p.Fill(Ring(Circle({0.5f, 0.5f}, 0.2f), 0.035f), Rgb(0xffffff));
+  for (vec2 d : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1)})
+    p.Fill(Segment(vec2(0.5f) + d * 0.1f, vec2(0.5f) + d * 0.3f, 0.025f), Rgb(0xffffff));
+  p.Fill(Circle({0.5f, 0.5f}, 0.04f), Rgb(0xe53935));
+}
+void RunIcon(Painter& p) {
+  RoundButton(p, Rgb(0x2e8b57));
+  for (float x : {0.36f, 0.54f})
+    p.Fill(Cut(Poly({{x, 0.28f}, {x + 0.18f, 0.5f}, {x, 0.72f}}), Poly({{x - 0.08f, 0.28f}, {x + 0.08f, 0.5f}, {x - 0.08f, 0.72f}})),
+           Rgb(0xffffff));
+}
+// A closed padlock: the mark of a locked level.
+void LevelPadlock(Painter& p) {
+  p.Inked(Cut(Ring(Circle({0.5f, 0.42f}, 0.17f), 0.05f), Box({0.5f, 0.72f}, {0.5f, 0.3f})), Rgb(0xb0b6bd), 0.03f);
+  p.Fill(Box({0.5f, 0.47f}, {0.215f, 0.04f}), Rgb(0xb0b6bd));
+  p.Inked(Box({0.5f, 0.65f}, {0.27f, 0.2f}, 0.05f), Rgb(0xf2b705));
+  p.Fill(Union(Circle({0.5f, 0.6f}, 0.05f), Poly({{0.5f, 0.6f}, {0.54f, 0.74f}, {0.46f, 0.74f}})), kInk);
+  p.Fill(Box({0.33f, 0.56f}, {0.025f, 0.1f}, 0.02f), Rgb(0xffffff, 0.45f));
+}
+// The loading screen's picture: houses at night under a moon, lit windows.
+void Loading(Painter& p) {
+  p.Inked(Box({0.5f, 0.5f}, {0.44f, 0.36f}, 0.06f), Rgb(0x2b2f4a));
+  p.Fill(Circle({0.72f, 0.32f}, 0.08f), Rgb(0xfff1b8));
+  p.Fill(Circle({0.75f, 0.3f}, 0.07f), Rgb(0x2b2f4a));
+  struct House {
+    float x, w, top;
+  } houses[] = {{0.2f, 0.1f, 0.5f}, {0.38f, 0.08f, 0.38f}, {0.55f, 0.09f, 0.55f}, {0.74f, 0.1f, 0.46f}};
+  for (auto h : houses) {
+    p.Fill(Box({h.x, (h.top + 0.84f) / 2}, {h.w, (0.84f - h.top) / 2}), Rgb(0x141625));
+    for (float y = h.top + 0.06f; y < 0.78f; y += 0.1f) p.Fill(Box({h.x, y}, {0.025f, 0.025f}), Rgb(0xffd27f));
+  }
+}
+
 }  // namespace
 
 std::vector<PictureRecipe> Pictures() {
@@ -282,6 +332,8 @@ std::vector<PictureRecipe> Pictures() {
   };
   t.push_back({"image/panel", [] { return Frame(Rgb(0x2f3338, 0.94f), Rgb(0x15171a), Rgb(0xffffff, 0.06f)); }});
   t.push_back({"image/button", [] { return Frame(Rgb(0xf0a030), Rgb(0x8a4b10), Rgb(0xffffff, 0.3f)); }});
+  // A level button of the story: a blue street sign with a white rim.
+  t.push_back({"image/levelbutton", [] { return Frame(Rgb(0x2d5fa8), Rgb(0xf2f2f2), Rgb(0xffffff, 0.22f)); }});
   icon("on", SoundOn);
   icon("off", SoundOff);
   icon("image/pip", [](Painter& p) { Pip(p, false); });
@@ -302,6 +354,13 @@ std::vector<PictureRecipe> Pictures() {
   icon("image/cover1", Cardboard);
   icon("image/cover2", BinBag);
   icon("image/lock", Padlock);
+
+  icon("image/kick", KickIcon);
+  icon("image/block", BlockIcon);
+  icon("image/aim", AimIcon);
+  icon("image/run", RunIcon);
+  icon("image/padlock", LevelPadlock);
+  icon("image/loading", Loading);
   std::vector<Draw> items = Items();
   for (size_t i = 0; i < items.size(); ++i) icon("image/item" + std::to_string(101 + i), items[i]);
   return t;
