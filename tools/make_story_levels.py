@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the story's playing scenes: the level scene assets/scenes/Level1.json
 (all ten levels, built from the prefabs StoryLevel1 .. StoryLevel10 over the
-shared district StoryDistrict) and the free-roam scene FreeRoam.json.
+shared district StoryDistrict, with its traffic walkers) and the free-roam
+scene FreeRoam.json with the tutorial.
 Run it again after changing it."""
 from story_ui import BUTTON, GOLD, INK, WHITE, button, canvas, full, image, prefab, scene, text, ui
-from story_world import bystander, camera, character, controls, district, mesh, player, rgb, thug
+from story_world import bystander, camera, character, controls, district, friend, mesh, pad_button, player, rgb, thug
 
 G = "Gameplay"
 P = "3rdPersonController"
@@ -20,13 +21,24 @@ def cut_camera(pos, rot):
          "components": [{"class": "Camera", "fov": 55, "near": 0.3, "far": 160, "clearColor": rgb(0x3b2f4f)}]}]}
 
 
+def sign(height, color=0xffd54f, size=1.0):
+    """A flat board with an exclamation mark on its back, which keeps
+    facing the player's camera."""
+    return {"name": "sign", "position": [0, height, 0], "scale": [size, size, 1],
+            "components": [{"class": "lookcamera"}], "children": [
+        mesh("board", "box", (0, 0, 0), (0.7, 0.7, 0.05), rgb(color)),
+        mesh("bar", "box", (0, 0.07, -0.035), (0.12, 0.36, 0.02), rgb(0x2a1a10)),
+        mesh("dot", "box", (0, -0.2, -0.035), (0.12, 0.1, 0.02), rgb(0x2a1a10))]}
+
+
 def suitcase(name, pos, active=False):
-    """A pick-up: a trigger tagged "Item"."""
+    """A pick-up: a trigger tagged "Item", with a sign over it."""
     return {"name": name, "tag": "Item", "active": active, "position": list(pos), "components": [
         {"class": "Collider", "shape": "box", "size": [1.4, 2, 1.4], "center": [0, 0.6, 0], "isTrigger": True}],
         "children": [mesh("case", "box", (0, 0.32, 0), (0.8, 0.6, 0.28), rgb(0x7a4a24)),
                      mesh("handle", "box", (0, 0.68, 0), (0.3, 0.1, 0.08), rgb(0x2a1a10)),
-                     mesh("glow", "cylinder", (0, 0.01, 0), (1.6, 0.02, 1.6), rgb(0xffd54f, 0.45))]}
+                     mesh("glow", "cylinder", (0, 0.01, 0), (1.6, 0.02, 1.6), rgb(0xffd54f, 0.45)),
+                     sign(1.6)]}
 
 
 def group(name, children):
@@ -38,10 +50,27 @@ def public(animator=False):
                             enumerate([(-8, -2, 0x6a1b9a, 90), (8.5, 3, 0x2e7d32, -90), (-8, 10, 0xef6c00, 120)])])
 
 
-def thugs(spots, hidden=False, health=60, brain=None):
+def thugs(spots, hidden=False, health=60, brain=None, punch=8, kick=13):
     shirts = [0x7b1f1f, 0x3e2723, 0x263238, 0x4a148c, 0x1b5e20, 0x5d4037]
     return group("Enemies", [thug(f"Thug{i}", (x, 0, z), health=health, shirt=shirts[i % 6], active=not hidden,
-                                  brain=brain) for i, (x, z) in enumerate(spots)])
+                                  brain=brain, punch=punch, kick=kick) for i, (x, z) in enumerate(spots)])
+
+
+# From level 4 on the thugs grow tougher: more health, harder blows, less
+# waiting between attacks and, from level 9, three at a time.
+TOUGHER = {
+    4: dict(health=60),
+    5: dict(health=65),
+    6: dict(health=70, punch=9),
+    7: dict(health=75, punch=9, kick=14),
+    8: dict(health=75, punch=10, kick=14, brain={"thinkMin": 0.5, "thinkMax": 1.4}),
+    9: dict(health=80, punch=10, kick=15, brain={"thinkMin": 0.5, "thinkMax": 1.3, "maxAttackers": 3}),
+    10: dict(health=90, punch=11, kick=16, brain={"thinkMin": 0.4, "thinkMax": 1.2, "maxAttackers": 3}),
+}
+
+
+def gang(n, spots, hidden=False):
+    return thugs(spots, hidden=hidden, **TOUGHER[n])
 
 
 start = {"name": "PlayerPosition", "position": [0, 0, -24]}
@@ -60,24 +89,30 @@ levels = {
     # Level 3: the suitcase shows at the far end once the street is clear.
     3: [start, cut_camera((0, 3.5, 18), (22, 0, 0)), thugs([(-3, 6), (3, 9), (-2, 16), (4, 18), (0, 22)]),
         group("Items", [suitcase("Suitcase", (0, 0, 27))])],
-    4: [start, cut_camera((0, 4, 12), (12, 0, 0)), public(),
-        bystander("Girl", (0, 0, 26), 0xd81b60, 180, True), thugs([(-3, 14), (3, 16), (0, 20)], hidden=True),
+    # Level 4: thugs round the girl at the end of the street; once they are
+    # down she dances.
+    4: [start, cut_camera((1.5, 2.3, 20.5), (0, -12, 0)), public(),
+        bystander("Girl", (0, 0, 26), 0xd81b60, 180, True), gang(4, [(-3, 14), (3, 16), (0, 20)], hidden=True),
         group("Items", [])],
-    5: [start, cut_camera((20, 3.5, -2), (22, 90, 0)), thugs([(-4, 4), (4, 6), (8, 0), (14, -2)]),
+    # Level 5: the suitcase waits down the east street.
+    5: [start, cut_camera((20, 3.5, -2), (22, 90, 0)), gang(5, [(-4, 4), (4, 6), (8, 0), (14, -2)]),
         group("Items", [suitcase("Suitcase", (27, 0, 0))])],
-    6: [start, cut_camera((0, 4, 14), (12, 0, 0)), public(),
+    # Level 6: the companion cheers once his street is free.
+    6: [start, cut_camera((1.5, 2.3, 21.5), (0, -12, 0)), public(),
         bystander("Companion", (0, 0, 27), 0x00897b, 180, True),
-        thugs([(-4, 10), (4, 12), (0, 16), (-6, 20)], hidden=True), group("Items", [])],
-    7: [start, cut_camera((0, 5, -4), (16, 0, 0)), thugs([(-3, 6), (3, 8), (0, 13), (-5, 17), (5, 19)]),
-        group("Items", [])],
+        gang(6, [(-4, 10), (4, 12), (0, 16), (-6, 20)], hidden=True), group("Items", [])],
+    # Level 7: six thugs, and a friend who fights them beside the player.
+    7: [start, cut_camera((0, 5, -4), (16, 0, 0)), friend("Friend", (2, 0, -22)),
+        gang(7, [(-3, 6), (3, 8), (0, 13), (-5, 17), (5, 19), (0, 22)]), group("Items", [])],
+    # Level 8: the jobs show round the crossing while the bystanders fall.
     8: [start, cut_camera((0, 4, -6), (10, 0, 0)), public(True),
-        thugs([(-3, 10), (3, 12), (0, 17), (6, 22)]),
+        gang(8, [(-3, 10), (3, 12), (0, 17), (6, 22), (-6, 24)]),
         group("Items", [suitcase(f"Job{i}", pos) for i, pos in enumerate([(-20, 0, 6.5), (20, 0, -6.5), (0, 0, 30)])])],
     9: [start, cut_camera((0, 4.5, 0), (14, 0, 0)), public(),
-        thugs([(-4, 8), (4, 9), (-2, 14), (3, 16), (-5, 20), (5, 22)], hidden=True), group("Items", [])],
-    # Level 10: the whole gang, ten of them.
+        gang(9, [(-4, 8), (4, 9), (-2, 14), (3, 16), (-5, 20), (5, 22)], hidden=True), group("Items", [])],
+    # Level 10: the whole gang, ten of them, at their toughest.
     10: [start, cut_camera((0, 5, -4), (16, 0, 0)),
-         thugs([(-4, 6), (4, 8), (-2, 12), (2, 15), (-5, 19), (5, 21), (-8, 4), (8, 5), (0, 24), (-1, 9)], health=70),
+         gang(10, [(-4, 6), (4, 8), (-2, 12), (2, 15), (-5, 19), (5, 21), (-8, 4), (8, 5), (0, 24), (-1, 9)]),
          group("Items", [])],
 }
 for n, children in levels.items():
@@ -176,16 +211,72 @@ scene("Level1", [
         {"class": "PlayerDeath"}]},
 ])
 
-# Free roam: the district to walk about, with a pause panel.
+# Free roam: the district to walk about, with the tutorial and a pause panel.
 F = "FreeRoam"
+KEY = [0.93, 0.93, 0.9, 1]
+
+
+def keycap(label, x, width=84):
+    """A picture of a keyboard key."""
+    return ui(f"key {label}", (x, 0), (width, 84), [image("image/button", KEY)], [full("label", [text(label, 30, INK)])])
+
+
+def pad(op, label, x):
+    """A picture of the on-screen control, as it looks in the corner."""
+    if op == "stick":
+        return ui("stick", (x, 0), (120, 120), [image("image/stick", raycast=False)],
+                  [ui("knob", (0, 0), (54, 54), [image("image/knob", raycast=False)])])
+    picture = pad_button(op, label, (x, 0), anchor=(0.5, 0.5))
+    picture["name"] = f"pad {op}"
+    return picture
+
+
+def row(title, x, pictures):
+    return ui(title, (x, 40), (360, 180), [], [ui("caption", (0, 70), (360, 36), [text(title, 24, MUTED)])] + pictures)
+
+
+# child n of "Canvas": (name, title, keys, on-screen controls, what to do, OK operation)
+lessons = [
+    ("PunchDialogue", "出拳 Punch", [("J", -50), ("K", 50)], [("Punch", "拳 J", -60), ("Kick", "踢 K", 60)],
+     "按 J 出拳，按 K 踢腿；也可以点右下角的「拳」和「踢」。\n连着按，拳脚就连成一串。", "PunchOk"),
+    ("JumpDialogue", "跳跃 Jump", [("空格 Space", 0, 200)], [("Jump", "跳 空格", 0)],
+     "按空格键，或者点右下角的「跳」，就能跳起来。", "JumpOk"),
+    ("BlockDialogue", "格挡 Block", [("L", 0)], [("Block", "挡 L", 0)],
+     "二五仔出手前胸口会闪橙色：按住 L，或者按住「挡」，\n就能挡下这一击；也可以赶紧躲开。", "BlockOk"),
+    ("AimDialogue", "瞄准 Aim", [("Q", 0)], [("Aim", "瞄 Q", 0)],
+     "按住 Q 对准最近的二五仔，镜头会移到肩膀后面；\n点一下「瞄」打开，再点一下关上。", "AimOk"),
+    ("RunDialogue", "奔跑 Run", [("W A S D", -60, 170), ("Shift", 90, 110)], [("stick", "", -70), ("Run", "跑 R", 80)],
+     "W A S D 或左下角的摇杆走路；按住 Shift 或 R，\n或者点「跑」，就能跑起来。", "RunOk"),
+]
+dialogues = []
+for name, title, keys, pads, body, op in lessons:
+    keys_row = [keycap(k[0], k[1], *(k[2:] or [])) for k in keys]
+    pads_row = [pad(op, label, x) for op, label, x in pads]
+    dialogues.append(dim(name, [ui("box", (0, 0), (900, 460), [image("image/panel", [0.2, 0.23, 0.3, 0.98])], [
+        ui("title", (0, 172), (800, 70), [text(title, 48, GOLD)]),
+        row("键盘", -210, keys_row), row("屏幕按钮", 210, pads_row),
+        ui("text", (0, -85), (840, 100), [text(body, 26, WHITE)]),
+        button("ok", "好的 OK", P, op, pos=(0, -170), size=(240, 64))])]))
+tutorial_canvas = canvas("Canvas", order=8, children=[
+    ui("hint", (0, -40), (700, 40), [text("自由漫步 · Free roam", 24, GOLD)], anchor=(0.5, 1), pivot=(0.5, 1)),
+] + dialogues)
+
+tutorial_point = {"name": "TutorialPoint", "position": [0, 0, -9], "components": [
+    {"class": "Collider", "shape": "box", "size": [8, 2, 2], "center": [0, 1, 0], "isTrigger": True}],
+    "children": [mesh("glow", "cylinder", (0, 0.01, 0), (2.4, 0.02, 2.4), rgb(0xffd54f, 0.5)), sign(2.4, size=1.8)]}
+
+hero = player(pos=(0, 0, -20), story=False)
+hero["components"].append({"class": "Tutorial"})
 scene("FreeRoam", [
-    {"prefab": "StoryDistrict"},
+    {"name": "Environment", "components": [{"class": "EnvironmentInstantiate", "env": "StoryDistrict"}]},
     {"name": "BGSound", "components": [{"class": "AudioSource", "clip": "music/loop", "loop": True,
                                         "playOnAwake": True}]},
-    player(pos=(0, 0, -20), story=False),
+    hero,
     camera(),
     public(),
+    tutorial_point,
     canvas("UI", children=controls(F)),
+    tutorial_canvas,
     canvas("Panels", order=10, children=[
         dim("PausePanel", [box("暂停", WHITE, [
             button("Resume", "继续", F, "Resume", pos=(0, 30)),

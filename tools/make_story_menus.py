@@ -13,6 +13,11 @@ def music(play_on_awake):
         {"class": "AudioSource", "clip": "music/loop", "loop": True, "playOnAwake": play_on_awake}]}
 
 
+def slide(axis, to, delay, seconds=0.9):
+    """Slides the element's anchored `axis` coordinate to `to` as its screen opens."""
+    return {"class": "PositionAnim", "endPoint": to, "delayTime": delay, "animationSpeed": seconds, axis + "Axis": True}
+
+
 def backdrop():
     return full("background", [image("", NIGHT)], [
         ui("street", (0, 0), (0, 110), [image("", [0.17, 0.18, 0.22, 1])], amin=(0, 0), amax=(1, 0), pivot=(0.5, 0)),
@@ -38,7 +43,7 @@ scene("MainMenu", [
     music(False),
     canvas(C, [{"class": "MainMenu", "loading": "Canvas/loading"}], [
         backdrop(),
-        ui("title", (0, 220), (1000, 110), [text("街头求生", 88, GOLD)]),
+        ui("title", (0, 460), (1000, 110), [text("街头求生", 88, GOLD), slide("y", 220, 0.2)]),
         ui("subtitle", (0, 150), (1000, 50), [text("故事模式", 36, MUTED)]),
         button("Play", "开始 Play", C, "Play", pos=(0, 40), size=(340, 84), font=34),
         button("More", "更多游戏", C, "More", pos=(-190, -70)),
@@ -58,12 +63,12 @@ scene("ModeSelection", [
     canvas(C, [{"class": "ModeSelection", "loading": "Canvas/loading"}], [
         backdrop(),
         ui("title", (0, 230), (1000, 90), [text("选择模式", 64, GOLD)]),
-        ui("freeRoamCard", (-260, 20), (420, 300), [image("image/panel", [0.2, 0.3, 0.42, 1])], [
+        ui("freeRoamCard", (-900, 20), (420, 300), [image("image/panel", [0.2, 0.3, 0.42, 1]), slide("x", -260, 0)], [
             ui("caption", (0, 90), (380, 60), [text("自由漫步", 44, WHITE)]),
             ui("about", (0, 20), (380, 60), [text("Free roam: walk the district", 24, MUTED)]),
             button("FreeRoam", "进入", C, "FreeRoam", pos=(0, -80)),
         ]),
-        ui("storyCard", (260, 20), (420, 300), [image("image/panel", [0.38, 0.22, 0.24, 1])], [
+        ui("storyCard", (900, 20), (420, 300), [image("image/panel", [0.38, 0.22, 0.24, 1]), slide("x", 260, 0.15)], [
             ui("caption", (0, 90), (380, 60), [text("故事关卡", 44, WHITE)]),
             ui("about", (0, 20), (380, 60), [text("Story: ten levels", 24, MUTED)]),
             button("StoryMode", "进入", C, "StoryMode", pos=(0, -80)),
@@ -74,16 +79,12 @@ scene("ModeSelection", [
 ])
 
 # Level choice: ten buttons under "Levels", child n - 1 for level n.
-prefab("LevelButton", ui("LevelButton", size=(170, 150), comps=[image("image/button", BUTTON), {"class": "Button"}],
+prefab("LevelButton", ui("LevelButton", size=(170, 150), comps=[image("image/levelbutton"), {"class": "Button"}],
                          children=[
-                             ui("label", (0, 18), (160, 80), [text("", 64, INK)]),
-                             ui("caption", (0, -42), (160, 36), [text("", 22, INK)]),
-                             full("lock", [image("", [0.08, 0.08, 0.1, 0.72], raycast=False)], [
-                                 ui("padlock", (0, 12), (70, 60), [image("", [0.55, 0.56, 0.6, 1], raycast=False)], [
-                                     ui("shackle", (0, 34), (44, 30), [image("", [0.55, 0.56, 0.6, 1], raycast=False)], [
-                                         ui("hole", (0, -4), (26, 22), [image("", [0.08, 0.08, 0.1, 1], raycast=False)]),
-                                     ]),
-                                 ]),
+                             ui("label", (0, 18), (160, 80), [text("", 64, WHITE)]),
+                             ui("caption", (0, -42), (160, 36), [text("", 22, WHITE)]),
+                             full("lock", [image("image/panel", [0.1, 0.1, 0.13, 0.96], raycast=False)], [
+                                 ui("padlock", (0, 14), (84, 84), [image("image/padlock", raycast=False)]),
                                  ui("word", (0, -48), (160, 36), [text("未解锁", 24, [0.85, 0.85, 0.9, 1])]),
                              ], active=False),
                          ]))

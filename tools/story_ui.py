@@ -60,8 +60,9 @@ def button(name, label, target, op, args=(), pos=(0, 0), size=(280, 72), color=B
 def loading(name="loading"):
     """The loading overlay shown during a 3-s wait, hidden until then."""
     return full(name, [image("", [0.04, 0.04, 0.06, 0.92])], [
-        ui("title", (0, 20), (700, 90), [text("加载中…", 56, GOLD)]),
-        ui("hint", (0, -50), (900, 50), [text("Loading", 30, [0.8, 0.82, 0.88, 1])]),
+        ui("picture", (0, 130), (200, 200), [image("image/loading")]),
+        ui("title", (0, -20), (700, 90), [text("加载中…", 56, GOLD)]),
+        ui("hint", (0, -90), (900, 50), [text("Loading", 30, [0.8, 0.82, 0.88, 1])]),
     ], active=False)
 
 

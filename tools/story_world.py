@@ -56,20 +56,32 @@ def character(name, shirt, trousers, skin=0xe0ac69, hair=0x2b1d14, pos=(0, 0, 0)
     return o
 
 
-def thug(name, pos, yaw=180, health=60, shirt=0x7b1f1f, trousers=0x2d2d38, active=True, brain=None):
+def thug(name, pos, yaw=180, health=60, shirt=0x7b1f1f, trousers=0x2d2d38, active=True, brain=None, punch=8,
+         kick=13):
     """An enemy: a fighter of team 1 walked by a navigation agent, whose
     torso flashes while it winds up a blow."""
     bar = mesh("healthBar", "box", (0, 2.2, 0), (0.8, 0.07, 0.07), rgb(0xe53935))
     o = character(name, shirt, trousers, 0xc68642, 0x111111, pos, yaw, [
         {"class": "EnemyBrain", "thinkMin": 0.6, "thinkMax": 1.6, **(brain or {})},
         {"class": "Fighter", "team": 1, "maxHealth": health, "health": health, "walkSpeed": 2.2, "runSpeed": 3.2,
-         "punchDamage": 8, "kickDamage": 13, "punchWindup": 0.55, "kickWindup": 0.75, "recover": 0.6,
+         "punchDamage": punch, "kickDamage": kick, "punchWindup": 0.55, "kickWindup": 0.75, "recover": 0.6,
          "reach": 1.4, "hurtTime": 0.45, "poise": 1.2},
         {"class": "NavAgent", "speed": 3.2, "radius": 0.4, "height": 1.8, "updateRotation": False},
         {"class": "EnemyDeath"},
     ], active, children=[bar], fighter=True)
     o["components"][-1]["healthBar"] = "@/healthBar"
     return o
+
+
+def friend(name, pos, yaw=0, health=160):
+    """A fighter of the player's team who goes for the thugs by himself."""
+    return character(name, 0xf9a825, 0x37474f, 0xd7a36a, 0x4e342e, pos, yaw, [
+        {"class": "EnemyBrain", "noticeRadius": 45, "thinkMin": 0.4, "thinkMax": 1.0, "maxAttackers": 3},
+        {"class": "Fighter", "team": 0, "maxHealth": health, "health": health, "walkSpeed": 2.4, "runSpeed": 3.6,
+         "punchDamage": 9, "kickDamage": 14, "punchWindup": 0.3, "kickWindup": 0.45, "recover": 0.45,
+         "reach": 1.4, "hurtTime": 0.4, "poise": 1.2},
+        {"class": "NavAgent", "speed": 3.6, "radius": 0.4, "height": 1.8, "updateRotation": False},
+    ], fighter=True)
 
 
 def bystander(name, pos, shirt, yaw=0, animator=False):
@@ -112,7 +124,49 @@ def district():
         o.append(solid(f"car{c}", (x, 0.55, z), size, rgb(color)))
         o.append(mesh(f"cabin{c}", "box", (x, 1.35, z), (1.8, 0.5, 2.2) if along_z else (2.2, 0.5, 1.8),
                       rgb(0x90a4ae)))
+    # Vent fans on the houses facing the north-south street, spinning about
+    # the wall's normal (their own x axis).
+    for i, (x, z) in enumerate([(-10.45, -19.5), (10.45, 19.5), (10.45, -19.5)]):
+        o.append({"name": f"fan{i}", "position": [x, 4.2, z], "components": [{"class": "ObjectRotation"}],
+                  "children": [mesh("bladeA", "box", (0, 0, 0), (0.06, 1.5, 0.22), rgb(0xb0bec5)),
+                               mesh("bladeB", "box", (0, 0, 0), (0.06, 0.22, 1.5), rgb(0xb0bec5)),
+                               mesh("hub", "box", (0.02, 0, 0), (0.1, 0.3, 0.3), rgb(0x37474f)),
+                               mesh("tip", "box", (0.02, 0.7, 0), (0.08, 0.12, 0.24), rgb(0xe53935))]})
+    o.append(traffic())
     return {"name": "StoryDistrict", "children": o}
+
+
+# Four loops on the pavements: two round the north-south street, two round
+# the east-west one, each walker starting at its own corner. A walker takes
+# the next waypoint 2 units before reaching one, so each waypoint lies 2
+# units past its corner: the turn comes at the corner and the walker keeps
+# to the pavement (not across a parked car).
+ROUTES = [
+    ("NS", 0x5d4037, [(5.6, -30), (5.6, 30), (-5.6, 30), (-5.6, -30)]),
+    ("SN", 0x00838f, [(-5.6, 30), (-5.6, -30), (5.6, -30), (5.6, 30)]),
+    ("EW", 0x8e24aa, [(-30, -5.6), (30, -5.6), (30, 5.6), (-30, 5.6)]),
+    ("WE", 0x9e9d24, [(30, 5.6), (-30, 5.6), (-30, -5.6), (30, -5.6)]),
+]
+
+
+def traffic():
+    """"Traffic": people who walk their loop of waypoints round the block."""
+    kids = []
+    for name, shirt, corners in ROUTES:
+        route = f"Route{name}"
+        points = []
+        for k, (x, z) in enumerate(corners):
+            px, pz = corners[k - 1]
+            length = ((x - px) ** 2 + (z - pz) ** 2) ** 0.5
+            points.append((round(x + 2 * (x - px) / length, 3), round(z + 2 * (z - pz) / length, 3)))
+        kids.append({"name": route, "children": [{"name": f"p{i}", "position": [x, 0, z]}
+                                                 for i, (x, z) in enumerate(points)]})
+        x, z = corners[-1]
+        kids.append(character(f"walker{name}", shirt, 0x424242, pos=(x, 0, z), comps=[
+            {"class": "Animator", "controller": "walker", "applyRootMotion": False},
+            {"class": "CharacterMover", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
+            {"class": "TraficAI", "Points": f"StoryDistrict/Traffic/{route}", "speed": 1.5, "rotationSpeed": 4}]))
+    return {"name": "Traffic", "children": kids}
 
 
 def player(name="3rdPersonController", pos=(0, 0, -20), story=True):
@@ -138,6 +192,18 @@ def camera(target="3rdPersonController"):
                 {"class": "CameraClearance", "target": target, "height": 1.3}]}]}
 
 
+PAD_ICONS = {"Run": "image/run", "Jump": "image/jump", "Aim": "image/aim", "Block": "image/block",
+             "Kick": "image/kick", "Punch": "image/punch"}
+
+
+def pad_button(op, label, pos, comps=(), anchor=(1, 0)):
+    """An action button of the on-screen pad: its round picture and, over its
+    foot, what it does and its key."""
+    return ui(op, pos, (104, 104), [image(PAD_ICONS[op])] + list(comps),
+              [ui("label", (0, -40), (100, 28), [image("", [0, 0, 0, 0.55], raycast=False), text(label, 19, WHITE)])],
+              anchor=anchor)
+
+
 def controls(pause_target, pause_op="Pause"):
     """The screen controls of the player: stick, action buttons, health bar
     and the pause button; children of the canvas "UI"."""
@@ -145,8 +211,8 @@ def controls(pause_target, pause_op="Pause"):
     pad = [("Run", "跑 R", (-300, 205)), ("Jump", "跳 空格", (-185, 205)), ("Aim", "瞄 Q", (-70, 205)),
            ("Block", "挡 L", (-300, 90)), ("Kick", "踢 K", (-185, 90)), ("Punch", "拳 J", (-70, 90))]
     items = [
-        ui("stick", (150, 150), (220, 220), [image("", [1, 1, 1, 0.16]), {"class": "TouchStick"}],
-           [ui("knob", (0, 0), (96, 96), [image("", [1, 1, 1, 0.45], raycast=False)])], anchor=(0, 0)),
+        ui("stick", (150, 150), (220, 220), [image("image/stick"), {"class": "TouchStick"}],
+           [ui("knob", (0, 0), (96, 96), [image("image/knob", raycast=False)])], anchor=(0, 0)),
         ui("healthBack", (30, -30), (360, 34), [image("", [0.1, 0.1, 0.12, 0.8])],
            [ui("fill", (4, 0), (352, 26), [image("", rgb(0xd84a3a)), {"class": "HealthBar", "fighter": p}],
                anchor=(0, 0.5), pivot=(0, 0.5)),
@@ -162,6 +228,5 @@ def controls(pause_target, pause_op="Pause"):
         control = ({"class": "EventTrigger", "onPointerDown": [{"target": p, "op": op, "args": [1]}],
                     "onPointerUp": [{"target": p, "op": op, "args": [0]}]} if op == "Block"
                    else {"class": "Button", "onClick": [{"target": p, "op": op}]})
-        items.append(ui(op, (x, y), (104, 104), [image("", [0.1, 0.1, 0.12, 0.55]), control],
-                        [full("label", [text(label, 26, WHITE)])], anchor=(1, 0)))
+        items.append(pad_button(op, label, (x, y), [control]))
     return items

@@ -32,6 +32,15 @@ float BagWeight(eng::Engine& engine) {
   return w && std::isfinite(*w) ? *w : 0;
 }
 
+// A search panel is open under "Canvas" (one not yet being removed).
+bool SearchPanelOpen(eng::Engine& engine) {
+  eng::Object* canvas = engine.Find("Canvas");
+  if (!canvas) return false;
+  for (auto& c : canvas->children())
+    if (!c->destroyed() && (c->name == "laji1(Clone)" || c->name == "laji2(Clone)")) return true;
+  return false;
+}
+
 void CreatePanel(eng::Engine& engine, const char* prefab) {
   eng::Object* canvas = engine.Find("Canvas");
   if (!canvas) return;
@@ -194,13 +203,12 @@ void MoveBtn::attack() {
   if (!p) return;
   if (eng::Object* touched = p->coller.get()) {
     const std::string& tag = touched->tag;
-    if (tag.starts_with("lajixiang") && ::player::IsBin(tag)) {
-      Audio::Sound(19);
-      CreatePanel(engine(), "laji1");
-    } else if (tag.starts_with("lajitong") && ::player::IsBin(tag)) {
-      Audio::Sound(18);
-      CreatePanel(engine(), "laji2");
-    }
+    // With a search panel open the search does nothing: a second panel on
+    // a fresh bin would draw a second set of loot.
+    if (!::player::IsBin(tag) || SearchPanelOpen(engine())) return;
+    const bool box = tag.starts_with("lajixiang");
+    Audio::Sound(box ? 19 : 18);
+    CreatePanel(engine(), box ? "laji1" : "laji2");
     return;
   }
   attackstate = true;

@@ -48,6 +48,7 @@ void Gameplay::Fields(eng::FieldVisitor& v) {
   v("levelCamera", levelCamera);
   v("ui", ui);
   v("minimap", minimap);
+  v("timer", timer);
 }
 
 int Gameplay::Level() const { return GameManager::Instance().selected_Level; }

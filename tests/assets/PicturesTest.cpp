@@ -24,7 +24,8 @@ std::vector<std::string> Required() {
                                     "image/pip",   "image/pip_on", "image/coin", "image/heart",
                                     "image/food",  "image/water", "image/bag",   "image/trash",
                                     "image/stick", "image/knob",  "image/jump",  "image/search",
-                                    "image/talk",  "image/punch"};
+                                    "image/talk",  "image/punch", "image/5",    "image/cover1",
+                                    "image/cover2", "image/lock"};
   for (int id = 101; id <= 124; ++id) names.push_back("image/item" + std::to_string(id));
   return names;
 }

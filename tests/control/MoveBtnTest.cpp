@@ -150,7 +150,7 @@ TEST_F(Stick, AttackOpensTheTouchedBinsPanelAndOtherwiseOnlyShowsTheInterstitial
   struct Case {
     const char* tag;
     const char* clip;   // nullptr: none played
-    const char* panel;  // the panel resource asked for; nullptr: none
+    const char* panel;  // the search panel opened; nullptr: none
   };
   const Case cases[] = {{"lajixiang2", "sfx/19", "laji1"},
                         {"lajitong6", "sfx/18", "laji2"},
@@ -160,18 +160,16 @@ TEST_F(Stick, AttackOpensTheTouchedBinsPanelAndOtherwiseOnlyShowsTheInterstitial
     SCOPED_TRACE(c.tag);
     At("Audio")->Get<eng::AudioSource>()->clip.clear();
     host.calls.clear();
-    uint64_t cursor = 0;
-    t.log.Since(cursor);  // from here on
     Touch(Tagged(c.tag));
     ControlTest::Stick().attack();
     EXPECT_TRUE(host.Called("showAdInGame(main)"));
     EXPECT_EQ(Clip(), c.clip ? c.clip : "");
-    bool asked = false;
-    for (auto& l : t.log.Since(cursor)) asked = asked || l.text.starts_with("prefab laji");
-    EXPECT_EQ(asked, c.panel != nullptr);
-    if (c.panel) {
-      EXPECT_TRUE(t.Logged(std::string("prefab ") + c.panel));
-    }
+    eng::Object* opened = nullptr;
+    for (const char* name : {"laji1(Clone)", "laji2(Clone)"})
+      if (eng::Object* o = At(std::string("Canvas/") + name); o && !o->destroyed()) opened = o;
+    EXPECT_EQ(opened ? opened->name : "none", c.panel ? std::string(c.panel) + "(Clone)" : "none");
+    if (opened) e().Destroy(*opened);
+    t.Frames(1);
     EXPECT_EQ(Param("state"), 0);  // no punch
     Leave(Tagged(c.tag));
   }
@@ -207,7 +205,7 @@ TEST_F(Stick, KeysSteerJumpAndActThroughTheSameOperations) {
   e().input().KeyDown("e");
   t.Frames(1);
   e().input().KeyUp("e");
-  EXPECT_TRUE(t.Logged("prefab laji2"));
+  EXPECT_TRUE(At("Canvas/laji2(Clone)"));
 
   e().input().KeyDown("space");
   t.Frames(1);

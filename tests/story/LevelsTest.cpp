@@ -355,6 +355,66 @@ TEST_F(Levels, IntroductionLevelsShowTheirEnemiesAfterTheInformation) {
   EXPECT_TRUE(Won());
 }
 
+TEST_F(Levels, LevelSixsCompanionCheersInTheCutSceneWithTheScreenOff) {
+  Enter(6);
+  Wait(3.1f);
+  EXPECT_EQ(e().Find("Public"), nullptr);
+  Tap("InformationCanvases/#5/panel/ok");
+  KillAll();
+  Wait(2.1f);
+  EXPECT_TRUE(CutScene());
+  EXPECT_FALSE(Shown("UI"));
+  EXPECT_FALSE(Shown("MiniMapCanvas"));
+  EXPECT_EQ(e().Find("Companion")->Get<eng::Animator>()->state(), "CheerJump");
+  Wait(4.9f);
+  EXPECT_FALSE(Won());
+  Wait(0.2f);
+  EXPECT_TRUE(Won());
+  EXPECT_EQ(prefs().GetInt("level7", 1), 0);
+}
+
+TEST_F(Levels, InLevelSevenAFriendFightsTheThugsWhileThePlayerStandsBack) {
+  Enter(7);
+  Ok();
+  eng::Object* buddy = e().Find("Friend");
+  ASSERT_NE(buddy, nullptr);
+  auto* friendFighter = buddy->Get<eng::Fighter>();
+  EXPECT_EQ(friendFighter->team, heroFighter().team);
+  auto hurt = [&] {
+    float lost = 0;
+    for (auto& c : enemies()->children()) {
+      auto* f = c->Get<eng::Fighter>();
+      lost += f->maxHealth - f->health;
+    }
+    return lost;
+  };
+  for (int i = 0; i < 60 * 40 && hurt() == 0; ++i) t.Frames(1);
+  EXPECT_GT(hurt(), 0);
+  EXPECT_EQ(heroFighter().health, heroFighter().maxHealth);  // nobody came for the player
+}
+
+TEST_F(Levels, TheThugsGrowTougherFromLevelFourToLevelTen) {
+  float lastHealth = 0, lastBlow = 0;
+  size_t lastCount = 0;
+  for (int n = 4; n <= 10; ++n) {
+    SCOPED_TRACE(n);
+    Enter(n);
+    float health = 0, blow = 0;
+    for (auto& c : enemies()->children()) {
+      auto* f = c->Get<eng::Fighter>();
+      health = std::max(health, f->maxHealth);
+      blow = std::max(blow, f->punchDamage);
+    }
+    EXPECT_GE(health, lastHealth);
+    EXPECT_GE(blow, lastBlow);
+    if (n == 10) {
+      EXPECT_GT(health, 60);
+      EXPECT_GT(enemies()->childCount(), lastCount);
+    }
+    lastHealth = health, lastBlow = blow, lastCount = enemies()->childCount();
+  }
+}
+
 TEST_F(Levels, LevelEightsBystandersStaggerAndFallBeforeTheJobsAreShown) {
   Enter(8);
   eng::Object* people = e().Find("Public");

@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <cmath>
+#include <utility>
 
 namespace assetgen {
 
@@ -221,6 +222,103 @@ void PunchIcon(Painter& p) {
   p.Inked(Box({0.5f, 0.68f}, {0.12f, 0.08f}, 0.03f), Rgb(0xf1c9a0), 0.025f);
 }
 
+// The search panels: the trap (a rat among broken glass) and the covers of
+// a box's cells (crumpled cardboard) and a can's (a knotted bin bag).
+void Trap(Painter& p) {
+  p.Inked(Circle({0.5f, 0.5f}, 0.46f), Rgb(0xb3261e, 0.85f), 0.03f);
+  const vec4 glass = Rgb(0xc8ecff, 0.9f);
+  p.Inked(Poly({{0.12f, 0.44f}, {0.22f, 0.16f}, {0.31f, 0.42f}}), glass, 0.025f);
+  p.Inked(Poly({{0.29f, 0.36f}, {0.43f, 0.12f}, {0.48f, 0.33f}}), glass, 0.025f);
+  p.Inked(Poly({{0.5f, 0.3f}, {0.6f, 0.18f}, {0.63f, 0.32f}}), glass, 0.02f);
+  p.Fill(Segment({0.2f, 0.36f}, {0.23f, 0.24f}, 0.012f), Rgb(0xffffff, 0.85f));
+  p.Fill(Segment({0.38f, 0.28f}, {0.42f, 0.2f}, 0.012f), Rgb(0xffffff, 0.85f));
+  const vec4 fur = Rgb(0x80858c), pink = Rgb(0xf48fb1);
+  p.Fill(Segment({0.82f, 0.7f}, {0.93f, 0.56f}, 0.018f), pink);
+  p.Fill(Segment({0.93f, 0.56f}, {0.88f, 0.4f}, 0.016f), pink);
+  p.Inked(Union(Ellipse({0.6f, 0.64f}, {0.24f, 0.14f}), Union(Circle({0.38f, 0.6f}, 0.11f),
+                                                              Poly({{0.32f, 0.52f}, {0.32f, 0.69f}, {0.16f, 0.64f}}))),
+          fur);
+  p.Inked(Circle({0.42f, 0.48f}, 0.06f), fur, 0.025f);
+  p.Fill(Circle({0.42f, 0.48f}, 0.035f), pink);
+  p.Fill(Circle({0.17f, 0.64f}, 0.028f), pink);
+  p.Fill(Circle({0.32f, 0.58f}, 0.022f), kInk);
+  p.Fill(Circle({0.325f, 0.573f}, 0.007f), Rgb(0xffffff));
+  for (float x : {0.45f, 0.7f}) p.Fill(Box({x, 0.78f}, {0.035f, 0.02f}, 0.01f), pink);
+}
+void Cardboard(Painter& p) {
+  p.Inked(Box({0.5f, 0.5f}, {0.45f, 0.45f}, 0.05f), Rgb(0xb58b57), 0.03f);
+  p.Fill(Poly({{0.08f, 0.1f}, {0.55f, 0.08f}, {0.38f, 0.46f}}), Rgb(0xc99e66));
+  p.Fill(Poly({{0.6f, 0.52f}, {0.92f, 0.5f}, {0.9f, 0.9f}}), Rgb(0xa27848));
+  p.Fill(Box({0.5f, 0.5f}, {0.45f, 0.06f}), Rgb(0xd8c18a, 0.9f));
+  for (auto [a, b] : {std::pair{vec2(0.15f, 0.3f), vec2(0.42f, 0.2f)}, {vec2(0.58f, 0.75f), vec2(0.85f, 0.66f)},
+                      {vec2(0.2f, 0.78f), vec2(0.4f, 0.66f)}})
+    p.Fill(Segment(a, b, 0.012f), Rgb(0x7d5a32, 0.8f));
+}
+void BinBag(Painter& p) {
+  p.Inked(Box({0.5f, 0.55f}, {0.44f, 0.4f}, 0.12f), Rgb(0x2d3034), 0.03f);
+  p.Inked(Union(Poly({{0.5f, 0.2f}, {0.34f, 0.06f}, {0.42f, 0.04f}}), Poly({{0.5f, 0.2f}, {0.66f, 0.06f}, {0.58f, 0.04f}})),
+          Rgb(0x3a3e43), 0.025f);
+  p.Inked(Circle({0.5f, 0.2f}, 0.06f), Rgb(0x3a3e43), 0.025f);
+  p.Fill(Ellipse({0.32f, 0.45f}, {0.06f, 0.2f}), Rgb(0xffffff, 0.16f));
+  for (float x : {0.45f, 0.62f, 0.76f}) p.Fill(Segment({x, 0.3f}, {x - 0.06f, 0.86f}, 0.01f), Rgb(0x000000, 0.5f));
+}
+void Padlock(Painter& p) {
+  p.Inked(Cut(Ring(Circle({0.5f, 0.4f}, 0.18f), 0.05f), Box({0.5f, 0.62f}, {0.3f, 0.2f})), Rgb(0xb0b7bf), 0.025f);
+  p.Inked(Box({0.5f, 0.64f}, {0.27f, 0.21f}, 0.05f), Rgb(0xf2b705));
+  p.Fill(Union(Circle({0.5f, 0.6f}, 0.05f), Box({0.5f, 0.7f}, {0.02f, 0.06f})), Rgb(0x5b4300));
+  p.Fill(Box({0.36f, 0.52f}, {0.06f, 0.03f}, 0.02f), Rgb(0xffffff, 0.5f));
+}
+
+// The story's fighting controls, beside punch and jump.
+void KickIcon(Painter& p) {  // a boot swinging forward, with a burst where it lands
+  RoundButton(p, Rgb(0x8e5a2b));
+  p.Inked(Union(Segment({0.34f, 0.24f}, {0.47f, 0.5f}, 0.075f),
+                Poly({{0.4f, 0.46f}, {0.56f, 0.45f}, {0.72f, 0.54f}, {0.72f, 0.65f}, {0.42f, 0.65f}})),
+          Rgb(0xffffff), 0.025f);
+  p.Fill(Box({0.57f, 0.66f}, {0.15f, 0.025f}, 0.01f), Rgb(0x5d4037));
+  for (vec2 d : {vec2(1, -0.5f), vec2(1, 0), vec2(1, 0.5f)})
+    p.Fill(Segment(vec2(0.76f, 0.56f) + d * 0.04f, vec2(0.76f, 0.56f) + d * 0.1f, 0.018f), Rgb(0xffe082));
+}
+void BlockIcon(Painter& p) {
+  RoundButton(p, Rgb(0x5b6f86));
+  p.Inked(Poly({{0.28f, 0.26f}, {0.72f, 0.26f}, {0.72f, 0.5f}, {0.5f, 0.8f}, {0.28f, 0.5f}}), Rgb(0xffffff), 0.025f);
+  p.Fill(Box({0.5f, 0.47f}, {0.035f, 0.2f}), Rgb(0x5b6f86));
+}
+void AimIcon(Painter& p) {
+  RoundButton(p, Rgb(0x7b3f9e));
+  p.Fill(Ring(Circle({0.5f, 0.5f}, 0.2f), 0.035f), Rgb(0xffffff));
+  for (vec2 d : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1)})
+    p.Fill(Segment(vec2(0.5f) + d * 0.1f, vec2(0.5f) + d * 0.3f, 0.025f), Rgb(0xffffff));
+  p.Fill(Circle({0.5f, 0.5f}, 0.04f), Rgb(0xe53935));
+}
+void RunIcon(Painter& p) {
+  RoundButton(p, Rgb(0x2e8b57));
+  for (float x : {0.36f, 0.54f})
+    p.Fill(Cut(Poly({{x, 0.28f}, {x + 0.18f, 0.5f}, {x, 0.72f}}), Poly({{x - 0.08f, 0.28f}, {x + 0.08f, 0.5f}, {x - 0.08f, 0.72f}})),
+           Rgb(0xffffff));
+}
+// A closed padlock: the mark of a locked level.
+void LevelPadlock(Painter& p) {
+  p.Inked(Cut(Ring(Circle({0.5f, 0.42f}, 0.17f), 0.05f), Box({0.5f, 0.72f}, {0.5f, 0.3f})), Rgb(0xb0b6bd), 0.03f);
+  p.Fill(Box({0.5f, 0.47f}, {0.215f, 0.04f}), Rgb(0xb0b6bd));
+  p.Inked(Box({0.5f, 0.65f}, {0.27f, 0.2f}, 0.05f), Rgb(0xf2b705));
+  p.Fill(Union(Circle({0.5f, 0.6f}, 0.05f), Poly({{0.5f, 0.6f}, {0.54f, 0.74f}, {0.46f, 0.74f}})), kInk);
+  p.Fill(Box({0.33f, 0.56f}, {0.025f, 0.1f}, 0.02f), Rgb(0xffffff, 0.45f));
+}
+// The loading screen's picture: houses at night under a moon, lit windows.
+void Loading(Painter& p) {
+  p.Inked(Box({0.5f, 0.5f}, {0.44f, 0.36f}, 0.06f), Rgb(0x2b2f4a));
+  p.Fill(Circle({0.72f, 0.32f}, 0.08f), Rgb(0xfff1b8));
+  p.Fill(Circle({0.75f, 0.3f}, 0.07f), Rgb(0x2b2f4a));
+  struct House {
+    float x, w, top;
+  } houses[] = {{0.2f, 0.1f, 0.5f}, {0.38f, 0.08f, 0.38f}, {0.55f, 0.09f, 0.55f}, {0.74f, 0.1f, 0.46f}};
+  for (auto h : houses) {
+    p.Fill(Box({h.x, (h.top + 0.84f) / 2}, {h.w, (0.84f - h.top) / 2}), Rgb(0x141625));
+    for (float y = h.top + 0.06f; y < 0.78f; y += 0.1f) p.Fill(Box({h.x, y}, {0.025f, 0.025f}), Rgb(0xffd27f));
+  }
+}
+
 // The lottery's red mark round a winning cell: a ring drawn in red ink.
 void RedMark(Painter& p) {
   p.Fill(Ring(Circle({0.5f, 0.5f}, 0.44f), 0.045f), Rgb(0xe0241b, 0.9f));
@@ -240,6 +338,8 @@ std::vector<PictureRecipe> Pictures() {
   };
   t.push_back({"image/panel", [] { return Frame(Rgb(0x2f3338, 0.94f), Rgb(0x15171a), Rgb(0xffffff, 0.06f)); }});
   t.push_back({"image/button", [] { return Frame(Rgb(0xf0a030), Rgb(0x8a4b10), Rgb(0xffffff, 0.3f)); }});
+  // A level button of the story: a blue street sign with a white rim.
+  t.push_back({"image/levelbutton", [] { return Frame(Rgb(0x2d5fa8), Rgb(0xf2f2f2), Rgb(0xffffff, 0.22f)); }});
   icon("on", SoundOn);
   icon("off", SoundOff);
   icon("image/pip", [](Painter& p) { Pip(p, false); });
@@ -256,6 +356,17 @@ std::vector<PictureRecipe> Pictures() {
   icon("image/search", SearchIcon);
   icon("image/talk", TalkIcon);
   icon("image/punch", PunchIcon);
+  icon("image/5", Trap);
+  icon("image/cover1", Cardboard);
+  icon("image/cover2", BinBag);
+  icon("image/lock", Padlock);
+
+  icon("image/kick", KickIcon);
+  icon("image/block", BlockIcon);
+  icon("image/aim", AimIcon);
+  icon("image/run", RunIcon);
+  icon("image/padlock", LevelPadlock);
+  icon("image/loading", Loading);
   icon("image/hong", RedMark);
   std::vector<Draw> items = Items();
   for (size_t i = 0; i < items.size(); ++i) icon("image/item" + std::to_string(101 + i), items[i]);

@@ -1,0 +1,92 @@
+#include "scavenging/suoxiang.h"
+
+#include "control/player.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "inventory/bag.h"
+#include "inventory/propinfo.h"
+#include "scavenging/LootTable.h"
+#include "scavenging/unlocking.h"
+#include "survival/Audio.h"
+
+namespace {
+
+eng::Object* Under(eng::Engine& engine, const std::string& prefab) {
+  eng::Object* canvas = engine.Find("Canvas");
+  return canvas ? engine.Instantiate(prefab, canvas) : nullptr;
+}
+
+void Remove(eng::Engine& engine, eng::ObjectRef& r) {
+  if (eng::Object* o = r.get()) engine.Destroy(*o);
+  r.reset();
+}
+
+}  // namespace
+
+void suoxiang::Fields(eng::FieldVisitor& v) {
+  v("key", key);
+  v("offerPrefab", offerPrefab);
+  v("lockPrefab", lockPrefab);
+}
+
+void suoxiang::OnTriggerEnter(eng::Object& other) {
+  if (!other.Get<player>() || offer_) return;
+  if (eng::Object* o = Under(engine(), offerPrefab)) {
+    if (auto* b = o->Get<eng::Button>()) b->onClick = {eng::Binding{object().ref(), "openlock", {}}};
+    offer_ = o->ref();
+  }
+}
+
+void suoxiang::OnTriggerExit(eng::Object& other) {
+  if (other.Get<player>()) Remove(engine(), offer_);
+}
+
+void suoxiang::openlock() {
+  Remove(engine(), offer_);
+  if (lock_) return;
+  if (eng::Object* o = Under(engine(), lockPrefab)) {
+    o->localPosition = {0, 0, 0};
+    if (auto* lock = o->Get<unlocking>()) lock->opener = object().ref();
+    lock_ = o->ref();
+  }
+}
+
+void suoxiang::unlocked() {
+  Remove(engine(), lock_);
+  const int today = engine().date().Today().DayNumber();
+  if (engine().prefs().GetInt(key) == today) {
+    Notice("木箱今天已经撬开过了，明天再来吧");
+    return;
+  }
+  const int id = DrawItem(engine().random());
+  auto info = propinfo::Find(id);
+  bag* b = bag::_instance.get();
+  if (!info || !b || !b->CanTake(id)) {
+    Notice("背包满了，木箱里的东西拿不走");
+    return;
+  }
+  engine().prefs().SetInt(key, today);
+  engine().log().Info("木箱打开了：" + std::to_string(id));
+  Audio::Sound(35);
+  b->GetId(id, 1);
+  Notice("撬开了木箱：" + info->name);
+}
+
+void suoxiang::Notice(const std::string& text) {
+  Remove(engine(), notice_);
+  eng::Object* o = Under(engine(), "Notice");
+  if (!o) return;
+  if (eng::Object* label = o->FindChild("text"))
+    if (auto* t = label->Get<eng::Text>()) t->text = text;
+  notice_ = o->ref();
+  CancelInvoke("hidenotice");
+  Invoke("hidenotice", 2);
+}
+
+void suoxiang::hidenotice() { Remove(engine(), notice_); }
+
+CURBSIDE_CLASS(suoxiang, c.op("openlock", &suoxiang::openlock)
+                             .op("unlocked", &suoxiang::unlocked)
+                             .op("hidenotice", &suoxiang::hidenotice););

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+// The locked crate in the alley, what the lock-picking panel opens. While
+// the player body stands in its trigger it offers the lock (a button under
+// "Canvas"); the button opens the lock-picking panel ("unlocking"). A
+// successful pick opens the crate once per calendar day: one item drawn as
+// a trash box's filled cell draws it, into the bag. The day it last opened
+// is the int key `key`.
+class suoxiang : public eng::Behaviour {
+ public:
+  std::string key = "suoxiang";
+  std::string offerPrefab = "lockoffer";  // the button that offers the lock
+  std::string lockPrefab = "unlocking";   // the lock-picking panel
+
+  void Fields(eng::FieldVisitor& v) override;
+  void OnTriggerEnter(eng::Object& other) override;
+  void OnTriggerExit(eng::Object& other) override;
+
+  void openlock();
+  // The lock was picked.
+  void unlocked();
+  void hidenotice();
+
+ private:
+  void Notice(const std::string& text);
+  eng::ObjectRef offer_, lock_, notice_;
+};
