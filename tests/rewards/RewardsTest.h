@@ -4,6 +4,7 @@
 #include "../survival/CityTest.h"
 #include "ads/AdBridge.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "inventory/BagData.h"
 
 // The city with the reward buttons, and what the bag holds.

@@ -1,38 +1,58 @@
 // Both reward buttons read "today" before the bins' day check rewrites it:
-// the day check sets up later (order 1) wherever the scene puts it.
-#include <gtest/gtest.h>
-
-#include "../support/TestEngine.h"
-#include "engine/core/Behaviour.h"
+// the day check sets up later (its set-up order) wherever the scene puts it.
+#include "RewardsTest.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Engine.h"
+#include "scavenging/DataManager.h"
 
 namespace {
 
-// Stands in for the bins' day check: at set-up it stores today's day number.
-class DayCheckStandIn : public eng::Behaviour {
- public:
-  void Start() override { engine().prefs().SetInt("today", engine().date().Today().DayNumber()); }
-};
-CURBSIDE_CLASS(DayCheckStandIn, c.setupOrder(1););
+constexpr int kToday = 20261222;  // the test engine's date
 
-TEST(RewardSetupOrder, TheRewardsSeeTheDayStoredBeforeTheDayCheckRewritesIt) {
+// Yesterday both rewards were used up.
+void UsedUpYesterday(eng::PrefStore& prefs) {
+  prefs.SetInt("today", kToday - 1);
+  prefs.SetInt("meirijiangli", 1);
+  prefs.SetInt("zaixianjiangli", 5);
+}
+
+void ExpectANewDay(eng::PrefStore& prefs) {
+  EXPECT_EQ(prefs.GetInt("today"), kToday);      // rewritten by the day check
+  EXPECT_EQ(prefs.GetInt("meirijiangli"), 0);    // claimable again
+  EXPECT_EQ(prefs.GetInt("zaixianjiangli"), 1);  // the chain starts over
+}
+
+TEST(RewardSetupOrder, TheDayCheckSetsUpAfterTheRewardsEvenWhenItComesFirst) {
+  ASSERT_GT(eng::ClassRegistry::Get().Find("DataManager")->setupOrder,
+            eng::ClassRegistry::Get().Find("meirjiangli")->setupOrder);
+  ASSERT_EQ(eng::ClassRegistry::Get().Find("meirjiangli")->setupOrder,
+            eng::ClassRegistry::Get().Find("zaixianjiangli")->setupOrder);
   eng::testutil::TestAssets assets;
-  // The day check comes first in the scene, yet sets up after the rewards.
   assets.Scene("city", R"({"objects": [
-      {"name": "DataManager", "components": [{"class": "DayCheckStandIn"}]},
+      {"name": "DataManager", "components": [{"class": "DataManager"}]},
       {"name": "daily", "components": [{"class": "meirjiangli"}]},
       {"name": "online", "components": [{"class": "zaixianjiangli"}]}]})");
   eng::testutil::TestEngine t(assets.root());
-  t.prefs.SetInt("today", 20261221);  // yesterday, when both were used up
-  t.prefs.SetInt("meirijiangli", 1);
-  t.prefs.SetInt("zaixianjiangli", 5);
+  UsedUpYesterday(t.prefs);
   std::string error;
   ASSERT_TRUE(t.engine->LoadSceneNow("city", &error)) << error;
   t.Frames(1);
-  EXPECT_EQ(t.prefs.GetInt("today"), 20261222);
-  EXPECT_EQ(t.prefs.GetInt("meirijiangli"), 0);   // a new day: claimable again
-  EXPECT_EQ(t.prefs.GetInt("zaixianjiangli"), 1);  // the chain starts over
+  ExpectANewDay(t.prefs);
+}
+
+class CitySetupOrder : public RewardsTest {};
+
+TEST_F(CitySetupOrder, TheCityStartedOnANewDayOffersBothRewardsAgain) {
+  UsedUpYesterday(prefs());
+  EnterCity();
+  ExpectANewDay(prefs());
+  EXPECT_TRUE(Shown("Canvas/DailyReward/button/lingqu"));
+  EXPECT_EQ(At("Canvas/OnlineReward/button/icon")->Get<eng::Image>()->sprite, "image/item102");
+  // Started again the same day, both keep today's state.
+  Tap("Canvas/DailyReward/button");
+  Tap("Canvas/DailyReward/meirpanel/box/get");
+  ReloadCity();
+  EXPECT_FALSE(Shown("Canvas/DailyReward/button/lingqu"));
+  EXPECT_EQ(prefs().GetInt("meirijiangli"), 1);
 }
 
 }  // namespace
