@@ -18,6 +18,11 @@ void AdBridge::RewardedVideo(int outcome) {
   }
 }
 
+void AdBridge::RewardedVideo(int outcome, eng::Object& asker) {
+  if (AdBridge* b = _Instance.get()) b->viewnode = asker.ref();
+  RewardedVideo(outcome);
+}
+
 void AdBridge::HideBanner() {
   if (AdBridge* b = _Instance.get()) b->hideAdBN();
 }
@@ -103,13 +108,18 @@ bool AdBridge::isNewDay() { return IsNewDay(engine()); }
 bool AdBridge::Probability(int id) { return engine().random().Range(1, 100) < id; }
 
 void AdBridge::viewsuccess() {
+  // The request is spent before it pays: a repeated or late report of the
+  // same video finds nothing to pay until the next request arms it again.
   const RewardOutcome* row = FindRewardOutcome(viewstate);
+  eng::Object* target = viewnode.get();
+  viewstate = 0;
+  viewnode.reset();
   if (!row) return;  // no reward
   if (row->target == RewardOutcome::Target::Bridge) {
     ReviveInCity();
     return;
   }
-  if (eng::Behaviour* payer = FindPayer(engine(), *row, viewnode.get())) payer->Call(row->op, row->args);
+  if (eng::Behaviour* payer = FindPayer(engine(), *row, target)) payer->Call(row->op, row->args);
 }
 
 void AdBridge::ReviveInCity() {

@@ -19,12 +19,14 @@ class AdBridge : public eng::Behaviour {
   static inline eng::Ref<AdBridge> _Instance;
 
   int Switch = 0;          // the ad switch as last sent through SwitchPay
-  int viewstate = 0;       // reward outcome of the rewarded video last asked for
-  eng::ObjectRef viewnode;  // the panel that receives the outcomes that go to a panel
+  int viewstate = 0;        // reward outcome of the video asked for; 0 once it has paid
+  eng::ObjectRef viewnode;  // the panel that receives the outcomes that go to a panel; none once paid
 
   // The requests the game makes, through the live bridge (none: skipped).
   static void Interstitial(const std::string& placement);
   static void RewardedVideo(int outcome);
+  // The same for the outcomes paid to the asker (7 to 11): leaves it in viewnode.
+  static void RewardedVideo(int outcome, eng::Object& asker);
   static void HideBanner();
 
   void Fields(eng::FieldVisitor& v) override;
@@ -44,7 +46,8 @@ class AdBridge : public eng::Behaviour {
   bool Probability(int id);
 
   // The rewarded video was watched to the end: pays the outcome in viewstate
-  // through the operation its row names (RewardOutcome.h).
+  // through the operation its row names (RewardOutcome.h), at most once a
+  // request (viewstate and viewnode are spent first).
   void viewsuccess();
   void SwitchPay(std::string text);
 

@@ -172,7 +172,7 @@ TEST_F(Survival, DeathPlaysTheDeathAndTheGameOverSceneFollowsTwoSecondsLater) {
   EXPECT_TRUE(host.Called("showAdInGame(noshow)"));
 }
 
-TEST_F(Survival, TheMoneyVideoPaysTwoHundredEachTimeItReportsSuccess) {
+TEST_F(Survival, TheMoneyVideoPaysTwoHundredOnceForEachRequest) {
   prefs().SetInt("money", 50);
   EnterCity();
   Tap("Canvas/GamePanel/viewmoney");
@@ -182,6 +182,10 @@ TEST_F(Survival, TheMoneyVideoPaysTwoHundredEachTimeItReportsSuccess) {
   t.Frames(1);
   EXPECT_EQ(prefs().GetInt("money"), 250);
   EXPECT_EQ(TextOf("Canvas/moneytext"), "+200");
+  e().PostMessage("AdBridge", "viewsuccess", std::nullopt);  // the same video reported again
+  t.Frames(1);
+  EXPECT_EQ(prefs().GetInt("money"), 250);
+  Tap("Canvas/GamePanel/viewmoney");
   e().PostMessage("AdBridge", "viewsuccess", std::nullopt);
   t.Frames(1);
   EXPECT_EQ(prefs().GetInt("money"), 450);

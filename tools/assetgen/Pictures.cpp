@@ -319,6 +319,12 @@ void Loading(Painter& p) {
   }
 }
 
+// The lottery's red mark round a winning cell: a ring drawn in red ink.
+void RedMark(Painter& p) {
+  p.Fill(Ring(Circle({0.5f, 0.5f}, 0.44f), 0.045f), Rgb(0xe0241b, 0.9f));
+  p.Fill(Ring(Circle({0.52f, 0.49f}, 0.4f), 0.02f), Rgb(0xe0241b, 0.55f));
+}
+
 }  // namespace
 
 std::vector<PictureRecipe> Pictures() {
@@ -361,6 +367,7 @@ std::vector<PictureRecipe> Pictures() {
   icon("image/run", RunIcon);
   icon("image/padlock", LevelPadlock);
   icon("image/loading", Loading);
+  icon("image/hong", RedMark);
   std::vector<Draw> items = Items();
   for (size_t i = 0; i < items.size(); ++i) icon("image/item" + std::to_string(101 + i), items[i]);
   return t;
