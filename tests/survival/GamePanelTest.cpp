@@ -74,13 +74,44 @@ TEST_F(Overlay, PauseOnlyShowsThePanelWhileDecayGoesOn) {
   EXPECT_FALSE(Shown("Canvas/GamePanel/pausepanel"));
 }
 
-TEST_F(Overlay, TheMenuColumnIsHalfTheScreenWide) {
-  EnterCity();
-  e().screen() = {1001, 600};
-  Tap("Canvas/GamePanel/pause");
-  t.Frames(1);  // it sets itself up the frame after it is first shown
-  EXPECT_EQ(At("Canvas/GamePanel/pausepanel/box")->rect->size, glm::vec2(500, 0));
-  EXPECT_TRUE(t.Logged("Width=1001Height=600"));
+// The screens the layout is checked at: small, reference, wide, portrait and
+// ultra-wide.
+const eng::ScreenSize kScreens[] = {{800, 600}, {1280, 720}, {2400, 1080}, {720, 1280}, {3600, 720}, {1001, 600}};
+
+// An object's rectangle in screen pixels: left, right.
+std::pair<float, float> ScreenSpan(eng::Engine& engine, const eng::Object& o) {
+  eng::UiBox b;
+  EXPECT_TRUE(eng::BoxOf(engine, o, &b));
+  return {eng::ToScreen(engine.screen(), b.min).x, eng::ToScreen(engine.screen(), b.max).x};
+}
+
+TEST_F(Overlay, TheMenuColumnIsHalfTheScreenWideAtEverySize) {
+  for (eng::ScreenSize size : kScreens) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    e().screen() = size;
+    EnterCity();
+    Tap("Canvas/GamePanel/pause");
+    t.Frames(1);  // it sets itself up the frame after it is first shown
+    auto [left, right] = ScreenSpan(e(), *At("Canvas/GamePanel/pausepanel/box"));
+    EXPECT_NEAR(right - left, size.width / 2, 1.0f);
+    EXPECT_NEAR(left + right, size.width, 1.0f);  // centred
+    EXPECT_TRUE(t.Logged("Width=" + std::to_string(size.width) + "Height=" + std::to_string(size.height)));
+  }
+}
+
+TEST_F(Overlay, TheParkedBagStaysOutOfViewAtEverySize) {
+  for (eng::ScreenSize size : kScreens) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    e().screen() = size;
+    EnterCity();
+    EXPECT_GE(ScreenSpan(e(), *At("Canvas/bag")).first, size.width);
+    Tap("Canvas/GamePanel/bagbutton");
+    auto [left, right] = ScreenSpan(e(), *At("Canvas/bag"));
+    EXPECT_LT(left, size.width / 2.0f);
+    EXPECT_GT(right, size.width / 2.0f);
+    Tap("Canvas/bag/close");
+    EXPECT_GE(ScreenSpan(e(), *At("Canvas/bag")).first, size.width);
+  }
 }
 
 TEST_F(Overlay, RestartReloadsTheCityFromTheStoredState) {
