@@ -27,6 +27,20 @@ TEST_F(Overlay, ShowsThePlayersName) {
   EXPECT_EQ(TextOf("Canvas/GamePanel/pname"), "阿强");
 }
 
+TEST_F(Overlay, TheHudShowsMoneyAndEachValueBesideItsRow) {
+  EnterCity();
+  stats().hp = 37;
+  stats().hungry = 0;
+  stats().water = 100;
+  stats().addmoney(25);
+  t.Frames(1);
+  EXPECT_EQ(TextOf("Canvas/GamePanel/hpvalue"), "37");
+  EXPECT_EQ(TextOf("Canvas/GamePanel/hungryvalue"), "0");
+  EXPECT_EQ(TextOf("Canvas/GamePanel/watervalue"), "100");
+  EXPECT_EQ(TextOf("Canvas/GamePanel/moneyvalue"), std::to_string(stats().money));
+  EXPECT_TRUE(Shown("Canvas/GamePanel/coinicon"));
+}
+
 TEST_F(Overlay, PipsFollowTheValues) {
   struct Case {
     int value, health, others;  // lit pips in the health row and in the other two

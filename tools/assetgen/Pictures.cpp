@@ -176,7 +176,8 @@ void SoundOff(Painter& p) {
   p.Fill(Segment({0.58f, 0.58f}, {0.72f, 0.42f}, 0.03f), Rgb(0xe53935));
 }
 void Pip(Painter& p, bool on) {
-  p.Inked(Circle({0.5f, 0.5f}, 0.36f), on ? Rgb(0xffca28) : Rgb(0x4a4f57), 0.06f);
+  // The lit pip is near white: each row tints it its own colour.
+  p.Inked(Circle({0.5f, 0.5f}, 0.36f), on ? Rgb(0xf6f6f0) : Rgb(0x4a4f57), 0.06f);
   if (on) p.Fill(Circle({0.4f, 0.4f}, 0.1f), Rgb(0xffffff, 0.7f));
 }
 
