@@ -1,6 +1,7 @@
 // The city overlay: name, pips, pause, restart, menu, bag and the notices'
 // controls, tapped as a player would at 1280x720.
 #include "CityTest.h"
+#include "engine/ui/Image.h"
 #include "engine/world/Animator.h"
 
 namespace {
@@ -39,6 +40,32 @@ TEST_F(Overlay, TheHudShowsMoneyAndEachValueBesideItsRow) {
   EXPECT_EQ(TextOf("Canvas/GamePanel/watervalue"), "100");
   EXPECT_EQ(TextOf("Canvas/GamePanel/moneyvalue"), std::to_string(stats().money));
   EXPECT_TRUE(Shown("Canvas/GamePanel/coinicon"));
+}
+
+TEST_F(Overlay, TwoNoticesOfOneStepShowAsTwoUnderOneDimming) {
+  prefs().SetInt("hungry", 51);
+  prefs().SetInt("water", 51);
+  EnterCity();
+  stats().addhungry(-1);
+  stats().addwater(-1);
+  t.Frames(1);
+  auto dim = [&](const char* path) { return At(path)->Get<eng::Image>()->color.a; };
+  auto box = [&](const std::string& path) {
+    eng::UiBox b;
+    EXPECT_TRUE(eng::BoxOf(e(), *At(path + "/box"), &b));
+    return b;
+  };
+  ASSERT_TRUE(Shown("Canvas/hungry50panel") && Shown("Canvas/water50panel"));
+  EXPECT_GT(dim("Canvas/hungry50panel"), 0);
+  EXPECT_EQ(dim("Canvas/water50panel"), 0);
+  EXPECT_NE(box("Canvas/hungry50panel").min, box("Canvas/water50panel").min);
+  // The later one is on top and takes the taps; closing the earlier one
+  // gives the one left open the dimming and the middle again.
+  const eng::UiBox first = box("Canvas/hungry50panel");
+  stats().closepanel(At("Canvas/hungry50panel")->ref());
+  t.Frames(1);
+  EXPECT_GT(dim("Canvas/water50panel"), 0);
+  EXPECT_EQ(box("Canvas/water50panel").min, first.min);
 }
 
 TEST_F(Overlay, PipsFollowTheValues) {
