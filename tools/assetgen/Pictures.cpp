@@ -270,6 +270,48 @@ void Padlock(Painter& p) {
   p.Fill(Box({0.36f, 0.52f}, {0.06f, 0.03f}, 0.02f), Rgb(0xffffff, 0.5f));
 }
 
+// The menu's backdrop: a street at dusk, sky fading from violet to orange
+// over a skyline, lit windows, and street lamps with warm pools of light.
+Picture DuskStreet() {
+  Painter p(512);
+  const vec4 top = Rgb(0x231c45), horizon = Rgb(0xf2894a);
+  for (int i = 0; i < 160; ++i) {
+    float y = (i + 0.5f) / 160, t = std::pow(std::min(1.0f, y / 0.66f), 1.6f);
+    p.Fill(Box({0.5f, y}, {0.5f, 0.5f / 160 + 0.002f}), top + (horizon - top) * t);
+  }
+  p.Fill(Circle({0.5f, 0.64f}, 0.09f), Rgb(0xffc56b, 0.85f));
+  p.Fill(Circle({0.5f, 0.64f}, 0.16f), Rgb(0xffb060, 0.18f));
+  unsigned seed = 7;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return float((seed >> 8) & 0xffff) / 65535.0f;
+  };
+  // Far towers, then near buildings with windows, both against the glow.
+  for (float x = 0; x < 1.05f; x += 0.07f) {
+    float h = 0.22f + next() * 0.2f;
+    p.Fill(Box({x, 0.8f - h / 2}, {0.036f, h / 2}), Rgb(0x4a3560));
+  }
+  for (float x = 0.02f; x < 1.05f; x += 0.16f) {
+    float w = 0.06f + next() * 0.02f, h = 0.22f + next() * 0.18f, base = 0.8f;
+    p.Fill(Box({x, base - h / 2}, {w, h / 2}), Rgb(0x1e1930));
+    for (float wy = base - h + 0.04f; wy < base - 0.04f; wy += 0.055f)
+      for (float wx = x - w + 0.025f; wx < x + w - 0.015f; wx += 0.035f)
+        if (next() < 0.45f) p.Fill(Box({wx, wy}, {0.01f, 0.014f}, 0.003f), Rgb(0xffd27a, 0.9f));
+  }
+  // The street and its kerb, then the lamps and their light on the ground.
+  p.Fill(Box({0.5f, 0.9f}, {0.5f, 0.1f}), Rgb(0x2a2633));
+  p.Fill(Box({0.5f, 0.805f}, {0.5f, 0.008f}), Rgb(0x5a5262));
+  for (float x : {0.12f, 0.5f, 0.88f}) {
+    p.Fill(Ellipse({x, 0.88f}, {0.13f, 0.04f}), Rgb(0xffc46a, 0.22f));
+    p.Fill(Ellipse({x, 0.88f}, {0.07f, 0.022f}), Rgb(0xffd48a, 0.25f));
+    p.Fill(Segment({x, 0.86f}, {x, 0.52f}, 0.005f), Rgb(0x15121c));
+    p.Fill(Segment({x, 0.52f}, {x + 0.04f, 0.52f}, 0.005f), Rgb(0x15121c));
+    p.Fill(Circle({x + 0.04f, 0.535f}, 0.05f), Rgb(0xffd48a, 0.18f));
+    p.Fill(Circle({x + 0.04f, 0.535f}, 0.012f), Rgb(0xfff0c0));
+  }
+  return p.Done();
+}
+
 }  // namespace
 
 std::vector<PictureRecipe> Pictures() {
@@ -282,6 +324,7 @@ std::vector<PictureRecipe> Pictures() {
                  }});
   };
   t.push_back({"image/panel", [] { return Frame(Rgb(0x2f3338, 0.94f), Rgb(0x15171a), Rgb(0xffffff, 0.06f)); }});
+  t.push_back({"image/menuback", DuskStreet});
   t.push_back({"image/button", [] { return Frame(Rgb(0xf0a030), Rgb(0x8a4b10), Rgb(0xffffff, 0.3f)); }});
   icon("on", SoundOn);
   icon("off", SoundOff);
