@@ -310,6 +310,17 @@ void UiRenderer::Draw(Engine& engine, const UiInputState& input, RenderStats& st
   WalkUi(engine, [&](Object& o, const UiBox& box) {
     glm::vec2 lo = ToScreen(screen, box.min), hi = ToScreen(screen, box.max);
     Rect r{lo.x, hi.y, hi.x, lo.y};
+    // A button held down, and all on it, gives a little under the finger.
+    for (Object* p = &o; p; p = p->parent())
+      if (auto* b = p->Get<Button>(); b && b->pressed) {
+        UiBox pressedBox;
+        if (!BoxOf(engine, *p, &pressedBox)) break;
+        glm::vec2 c = ToScreen(screen, (pressedBox.min + pressedBox.max) / 2.0f);
+        constexpr float kGive = 0.93f;
+        r = {c.x + (r.x0 - c.x) * kGive, c.y + (r.y0 - c.y) * kGive, c.x + (r.x1 - c.x) * kGive,
+             c.y + (r.y1 - c.y) * kGive};
+        break;
+      }
     if (o.Get<Image>()) DrawImage(engine, o, box, r);
     if (o.Get<RawImage>()) DrawRaw(o, r, stats);
     if (o.Get<Text>()) DrawText(engine, o, box, r, &o == caretAt, input.composition);
