@@ -34,8 +34,12 @@ def rgb(h, a=1.0):
     return [round(((h >> 16) & 255) / 255, 3), round(((h >> 8) & 255) / 255, 3), round((h & 255) / 255, 3), a]
 
 
+# The low sun of late afternoon, going down to dusk and back on the game
+# clock (colours only).
 objects.append({"name": "Sun", "rotation": [35, -40, 0],
-                "components": [{"class": "Light", "color": rgb(0xffd9b0), "ambient": rgb(0x4a4866)}]})
+                "components": [{"class": "Light", "color": rgb(0xffd9b0), "ambient": rgb(0x4a4866)},
+                               {"class": "LightCycle", "period": 900, "dayColor": rgb(0xffd9b0),
+                                "duskColor": rgb(0xff9860), "dayAmbient": rgb(0x4a4866), "duskAmbient": rgb(0x342c52)}]})
 
 mesh("street", "plane", (0, 0, 30), (14, 1, 120), rgb(0x2b2d33))
 objects.append({"name": "ground", "position": [0, -0.5, 30], "components": [
