@@ -68,6 +68,18 @@ TEST_F(Overlay, TwoNoticesOfOneStepShowAsTwoUnderOneDimming) {
   EXPECT_EQ(box("Canvas/water50panel").min, first.min);
 }
 
+TEST_F(Overlay, EveryButtonPressTicksOnItsOwnSource) {
+  EnterCity();
+  auto* tick = At("PressSound")->Get<eng::AudioSource>();
+  const int before = tick->plays;
+  Tap("Canvas/GamePanel/pause");
+  Tap("Canvas/GamePanel/pausepanel/box/continue");
+  Tap("Canvas/GamePanel/bagbutton");
+  EXPECT_EQ(tick->plays, before + 3);
+  EXPECT_EQ(tick->clip, "ui/press");
+  EXPECT_NE(Clip(), "ui/press");  // the sound player's own source is left alone
+}
+
 TEST_F(Overlay, PipsFollowTheValues) {
   struct Case {
     int value, health, others;  // lit pips in the health row and in the other two

@@ -212,6 +212,12 @@ std::vector<SoundRecipe> Sounds() {
   for (int i = 0; i < kEffectCount; ++i) t.push_back({"sfx/" + std::to_string(i), [i] { return Finish(Effect(i), 0.6f); }});
   t.push_back({"music/loop", Music});
   t.push_back({"ambient/street", Street});
+  // The soft tick of a button going down under the finger.
+  t.push_back({"ui/press", [] {
+                 return Finish({{0, 0.05f, 1400, 900, Wave::Sine, 1, 0.002f, 3},
+                                {0, 0.02f, 5000, 5000, Wave::Noise, 0.4f, 0.001f, 3}},
+                               0.3f);
+               }});
   return t;
 }
 
