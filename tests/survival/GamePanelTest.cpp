@@ -40,6 +40,11 @@ TEST_F(Overlay, TheHudShowsMoneyAndEachValueBesideItsRow) {
   EXPECT_EQ(TextOf("Canvas/GamePanel/watervalue"), "100");
   EXPECT_EQ(TextOf("Canvas/GamePanel/moneyvalue"), std::to_string(stats().money));
   EXPECT_TRUE(Shown("Canvas/GamePanel/coinicon"));
+  // A change swells the number for a moment; then it is back to its size.
+  EXPECT_GT(At("Canvas/GamePanel/hpvalue")->localScale.x, 1);
+  EXPECT_EQ(At("Canvas/GamePanel/watervalue")->localScale.x, 1);
+  t.Frames(30);
+  EXPECT_EQ(At("Canvas/GamePanel/hpvalue")->localScale.x, 1);
 }
 
 TEST_F(Overlay, TwoNoticesOfOneStepShowAsTwoUnderOneDimming) {
