@@ -60,6 +60,8 @@ class Pointer : public ::testing::Test {
          "components": [{"class": "Image"}, {"class": "EventTrigger",
                         "onPointerDown": [{"target": "Canvas", "op": "Say", "args": ["down"]}],
                         "onPointerUp": [{"target": "Canvas", "op": "Say", "args": ["up"]}]}]},
+        {"name": "corner", "rect": {"anchor": [1, 1], "pivot": [1, 1], "size": [100, 50]}, "position": [-10, -10],
+         "components": [{"class": "PortraitLayout", "anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "scale": 0.5}]},
         {"name": "panel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0], "maxSize": [1600, 0], "fit": [1280, 720]},
          "children": [{"name": "cell", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [100, 100]}}]},
         {"name": "bar", "rect": {"anchor": [0.5, 0.5], "size": [400, 20]},
@@ -137,6 +139,22 @@ TEST_F(Pointer, APanelKeepsToItsMaximumAndShrinksItsContentToFit) {
     EXPECT_EQ(box.min, c.min);
     EXPECT_FLOAT_EQ(box.size().x, c.cellSide);
   }
+}
+
+TEST_F(Pointer, APortraitScreenGivesAnElementItsPortraitPlace) {
+  UiBox box;
+  ASSERT_TRUE(BoxOf(*t.engine, *O("corner"), &box));
+  EXPECT_EQ(box.max, glm::vec2(1270, 710));
+  t.engine->screen() = ScreenSize{720, 1280};
+  t.Frames(1);
+  ASSERT_TRUE(BoxOf(*t.engine, *O("corner"), &box));
+  EXPECT_EQ(box.min, glm::vec2(360 - 25, 20));
+  EXPECT_EQ(box.max, glm::vec2(360 + 25, 20 + 25));
+  t.engine->screen() = ScreenSize{1280, 720};  // turned back
+  t.Frames(1);
+  ASSERT_TRUE(BoxOf(*t.engine, *O("corner"), &box));
+  EXPECT_EQ(box.min, glm::vec2(1170, 660));
+  EXPECT_EQ(box.max, glm::vec2(1270, 710));
 }
 
 TEST_F(Pointer, AnElementIsPlacedWithItsPivotOnAScreenPoint) {

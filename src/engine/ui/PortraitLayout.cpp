@@ -8,6 +8,7 @@ namespace eng {
 void PortraitLayout::Awake() {
   landscape_ = object().rect.value_or(RectData{});
   landscapePosition_ = {object().localPosition.x, object().localPosition.y};
+  landscapeScale_ = {object().localScale.x, object().localScale.y};
   Update();
 }
 
@@ -21,6 +22,9 @@ void PortraitLayout::Update() {
   glm::vec2 p = portrait ? position : landscapePosition_;
   object().localPosition.x = p.x;
   object().localPosition.y = p.y;
+  glm::vec2 k = portrait ? glm::vec2(scale) : landscapeScale_;
+  object().localScale.x = k.x;
+  object().localScale.y = k.y;
 }
 
 CURBSIDE_CLASS(PortraitLayout);
