@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "persistence/SlotData.h"
 
@@ -19,7 +20,17 @@ std::string Day(int yyyymmdd) {
   return d.substr(0, 4) + "." + d.substr(4, 2) + "." + d.substr(6, 2);
 }
 
+// The picture of the face the details sit on.
+eng::Image* Face(const eng::ObjectRef& details) {
+  eng::Object* d = details.get();
+  return d && d->parent() ? d->parent()->Get<eng::Image>() : nullptr;
+}
+
 }  // namespace
+
+void SlotCard::Start() {
+  if (eng::Image* face = Face(details)) aliveTint_ = face->color;
+}
 
 void SlotCard::Update() {
   SlotData* s = SlotNumber(slot);
@@ -27,6 +38,7 @@ void SlotCard::Update() {
   const SlotRecord& r = s->record;
   SetText(details, "生命 " + std::to_string(r.hp) + "    金钱 " + std::to_string(r.money) + "\n" + Day(r.today));
   SetText(hint, r.hp == 0 ? "点击复活" : "点击继续");
+  if (eng::Image* face = Face(details)) face->color = r.hp == 0 ? deadTint : aliveTint_;
 }
 
 CURBSIDE_CLASS(SlotCard);

@@ -3,6 +3,7 @@
 #include "GameTest.h"
 #include "engine/world/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextEntry.h"
 #include "persistence/PlayerState.h"
 #include "persistence/SlotData.h"
@@ -262,6 +263,9 @@ TEST_F(FilledMenu, SlotFacesShowTheStateAndSpeakOfRevivingWhenDead) {
     EXPECT_EQ(TextOf(std::string(c.face) + "details"), c.details);
     EXPECT_EQ(TextOf(std::string(c.face) + "hint"), c.hint);
   }
+  // The dead slot's face is tinted apart from the living one's.
+  auto tint = [&](const char* path) { return At(path)->Get<eng::Image>()->color; };
+  EXPECT_NE(tint("Canvas/main2/dataobj1/filled"), tint("Canvas/main2/dataobj3/filled"));
 }
 
 TEST_F(FilledMenu, ContinueCopiesTheSlotAndLoads) {
