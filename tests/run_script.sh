@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Runs one driver script headless against a fresh data folder:
-#   tests/run_script.sh <binary> <script>
-# Extra options come from a first line "# options: --seed 5 --scene Demo".
+#   tests/run_script.sh <binary> <script> [OPTION...]
+# Extra options come from a first line "# options: --seed 5 --scene Demo"
+# and from the command line after the script.
 # The binary's exit status is passed through.
 set -u
-if [ $# -ne 2 ]; then
-  echo "usage: $0 <binary> <script>" >&2
+if [ $# -lt 2 ]; then
+  echo "usage: $0 <binary> <script> [OPTION...]" >&2
   exit 2
 fi
 binary=$1
 script=$2
+shift 2
 options=()
 first=$(head -n 1 -- "$script" 2>/dev/null || true)
 if [[ $first =~ ^#[[:space:]]*options:(.*)$ ]]; then
@@ -17,4 +19,4 @@ if [[ $first =~ ^#[[:space:]]*options:(.*)$ ]]; then
 fi
 data=$(mktemp -d "${TMPDIR:-/tmp}/curbside-script-XXXXXX") || exit 2
 trap 'rm -rf -- "$data"' EXIT
-"$binary" --headless --script "$script" --data-dir "$data" "${options[@]}"
+"$binary" --headless --script "$script" --data-dir "$data" "${options[@]}" "$@"

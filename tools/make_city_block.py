@@ -34,8 +34,12 @@ def rgb(h, a=1.0):
     return [round(((h >> 16) & 255) / 255, 3), round(((h >> 8) & 255) / 255, 3), round((h & 255) / 255, 3), a]
 
 
+# The low sun of late afternoon, going down to dusk and back on the game
+# clock (colours only).
 objects.append({"name": "Sun", "rotation": [35, -40, 0],
-                "components": [{"class": "Light", "color": rgb(0xffd9b0), "ambient": rgb(0x4a4866)}]})
+                "components": [{"class": "Light", "color": rgb(0xffd9b0), "ambient": rgb(0x4a4866)},
+                               {"class": "LightCycle", "period": 900, "dayColor": rgb(0xffd9b0),
+                                "duskColor": rgb(0xff9860), "dayAmbient": rgb(0x4a4866), "duskAmbient": rgb(0x342c52)}]})
 
 mesh("street", "plane", (0, 0, 30), (14, 1, 120), rgb(0x2b2d33))
 objects.append({"name": "ground", "position": [0, -0.5, 30], "components": [
@@ -84,6 +88,7 @@ solid(last(), (1, 1, 1))
 mesh("alley_wall", "box", (19.2, 3, alley_z), (0.4, 6, alley_w), rgb(0x6d4c41))
 solid(last(), (1, 1, 1))
 mesh("alley_lamp", "sphere", (18.85, 3.4, alley_z), (0.35, 0.35, 0.35), rgb(0xffcc80))
+last()["components"].append({"class": "PointLight", "color": rgb(0xffb766), "range": 6, "intensity": 1})
 mesh("alley_puddle", "plane", (13.6, 0.205, alley_z + 1.2), (1.6, 1, 1.1), rgb(0x33404e))
 for i, (x, dz, color) in enumerate([(12.4, -1.8, 0xe9e6dc), (14.2, 1.9, 0xc49a6c), (17.8, -1.9, 0xe9e6dc)]):
     mesh(f"alley_litter{i}", "box", (x, 0.24, alley_z + dz), (0.3, 0.06, 0.22), rgb(color), rot=(0, 25 * i, 0))
@@ -94,6 +99,7 @@ for side in (-1, 1):
         mesh(f"lamppost{side}_{i}", "cylinder", (side * 7.6, 2.5, z), (0.18, 5, 0.18), rgb(0x3a3d42))
         solid(last(), (1, 1, 1))
         mesh(f"lamp{side}_{i}", "sphere", (side * 7.6, 5.2, z), (0.6, 0.6, 0.6), rgb(0xfff1b8))
+        last()["components"].append({"class": "PointLight", "color": rgb(0xffb766), "range": 11, "intensity": 1.6})
 
 
 
@@ -104,6 +110,7 @@ def bin_object(name, tag, pos, parts, size):
     for part in parts:
         mesh(*part, into=children)
     objects.append({"name": name, "tag": tag, "position": list(pos), "children": children, "components": [
+        {"class": "BlobShadow", "radius": max(size[0], size[2]) * 0.6},
         {"class": "Collider", "shape": "box", "size": list(size), "center": [0, size[1] / 2, 0]},
         {"class": "Collider", "shape": "box", "size": [size[0] + 2, 2, size[2] + 2], "center": [0, 1, 0],
          "isTrigger": True}]})

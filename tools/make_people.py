@@ -75,7 +75,8 @@ def person(kind, look, walker, components=(), speed=1.4, trigger=2.4, children=(
     rig = {"class": "PoseRig", "leftArm": f"{kind}/figure/torso/upper/leftArm",
            "rightArm": f"{kind}/figure/torso/upper/rightArm", "leftLeg": f"{kind}/figure/leftLeg",
            "rightLeg": f"{kind}/figure/rightLeg", "torso": f"{kind}/figure/torso", "body": f"{kind}/figure"}
-    comps = list(components) + [{"class": "Animator", "controller": "person", "applyRootMotion": False}, rig]
+    comps = list(components) + [{"class": "Animator", "controller": "person", "applyRootMotion": False}, rig,
+                                {"class": "BlobShadow", "radius": 0.45}]
     if walker:
         comps.append({"class": "NavAgent", "speed": speed, "acceleration": 6, "radius": 0.35, "height": 1.9})
     else:

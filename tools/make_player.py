@@ -76,6 +76,7 @@ player = {
          "leftLeg": "Player/figure/leftLeg", "rightLeg": "Player/figure/rightLeg",
          "torso": "Player/figure/torso", "body": "Player/figure"},
         {"class": "btn", "animator": "Player"},
+        {"class": "BlobShadow", "radius": 0.45},
         {"class": "Collider", "shape": "capsule", "radius": 0.32, "height": 1.8, "center": [0, 0.9, 0]},
         {"class": "Collider", "shape": "capsule", "radius": 0.55, "height": 1.9, "center": [0, 0.95, 0],
          "isTrigger": True},

@@ -16,13 +16,18 @@ std::vector<eng::HostOverlay::Shape> AdOverlay::Shapes(const eng::ScreenSize& sc
   float middle = all.max.y / 2;
   bool video = ads_.videoShowing();
   int left = int(std::ceil(std::max(0.0f, video ? ads_.videoSecondsLeft() : ads_.interstitialSecondsLeft())));
-  std::string line = video ? "视频还剩 " + std::to_string(left) + " 秒 · " + std::to_string(left) + " s left"
-                           : std::to_string(left) + " s";
+  std::string line;
+  if (video && ads_.mode() == StandInAds::Mode::Manual)  // only the host's finish or close ends it
+    line = "等待宿主结束视频 · waiting for the host to end the video";
+  else if (video)
+    line = "视频还剩 " + std::to_string(left) + " 秒 · " + std::to_string(left) + " s left";
+  else
+    line = "插屏广告还剩 " + std::to_string(left) + " 秒 · " + std::to_string(left) + " s left";
   eng::UiBox cross = CloseBox(screen);
   return {
-      {all.min, all.max, {0.03f, 0.03f, 0.05f, 0.92f}, "", 0},
+      {all.min, all.max, {0.03f, 0.03f, 0.05f, 1}, "", 0},  // opaque: nothing of the game shows through
       {{0, middle}, {all.max.x, middle + 120}, {1, 0.85f, 0.4f, 1}, "广告 / Ad", 72},
-      {{0, middle - 60}, {all.max.x, middle}, {0.9f, 0.9f, 0.9f, 1}, line, 32},
+      {{0, middle - 110}, {all.max.x, middle}, {0.9f, 0.9f, 0.9f, 1}, line, 32},
       {cross.min, cross.max, {1, 1, 1, 0.15f}, "", 0},
       {cross.min, cross.max, {1, 1, 1, 1}, "×", 56},
   };

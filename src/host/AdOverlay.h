@@ -10,8 +10,9 @@ namespace host {
 class StandInAds;
 
 // The stand-in ad service's overlays, drawn over everything while a
-// rewarded video or an interstitial shows: a dark screen with "广告 / Ad",
-// the seconds left and a close cross in the top-right corner. A press on
+// rewarded video or an interstitial shows: an opaque dark screen with
+// "广告 / Ad", the seconds left (or, for a video in manual mode, that it waits
+// for the host) and a close cross in the top-right corner. A press on
 // the cross closes the video (unpaid) or skips the interstitial.
 class AdOverlay : public eng::HostOverlay {
  public:

@@ -60,6 +60,10 @@ class Pointer : public ::testing::Test {
          "components": [{"class": "Image"}, {"class": "EventTrigger",
                         "onPointerDown": [{"target": "Canvas", "op": "Say", "args": ["down"]}],
                         "onPointerUp": [{"target": "Canvas", "op": "Say", "args": ["up"]}]}]},
+        {"name": "corner", "rect": {"anchor": [1, 1], "pivot": [1, 1], "size": [100, 50]}, "position": [-10, -10],
+         "components": [{"class": "PortraitLayout", "anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "scale": 0.5}]},
+        {"name": "panel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0], "maxSize": [1600, 0], "fit": [1280, 720]},
+         "children": [{"name": "cell", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [100, 100]}}]},
         {"name": "bar", "rect": {"anchor": [0.5, 0.5], "size": [400, 20]},
          "components": [{"class": "Image"}, {"class": "ScrollBar", "size": 0.25, "handle": "Canvas/bar/handle"}],
          "children": [{"name": "handle", "rect": {"anchorMin": [0, 0], "anchorMax": [0.25, 1], "size": [0, 0]}}]}
@@ -105,6 +109,52 @@ TEST_F(Pointer, LayoutFollowsAnchorsPivotAndTheScreenScale) {
   t.engine->screen() = ScreenSize{1920, 720};
   ASSERT_TRUE(BoxOf(*t.engine, *O("item"), &box));
   EXPECT_EQ(box.max, glm::vec2(1920, 720));
+  // A portrait screen keeps its shorter side at 720 units.
+  t.engine->screen() = ScreenSize{720, 1280};
+  ASSERT_TRUE(BoxOf(*t.engine, *O("item"), &box));
+  EXPECT_EQ(box.max, glm::vec2(720, 1280));
+  t.engine->screen() = ScreenSize{1080, 2400};
+  EXPECT_EQ(ToScreen(t.engine->screen(), {720, 0}), glm::vec2(1080, 2400));
+}
+
+TEST_F(Pointer, APanelKeepsToItsMaximumAndShrinksItsContentToFit) {
+  struct Case {
+    ScreenSize screen;
+    glm::vec2 min, max;  // the panel, in canvas units
+    float cellSide;      // its 100-unit child, in canvas units
+  } cases[] = {
+      {{1280, 720}, {0, 0}, {1280, 720}, 100},
+      {{3600, 720}, {1000, 0}, {2600, 720}, 100},     // held to 1600 wide, centred
+      {{720, 1280}, {0, 0}, {720, 1280}, 56.25f},     // 1280 units of content in 720
+      {{800, 600}, {0, 0}, {1280, 960}, 100},         // never grows
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height));
+    t.engine->screen() = c.screen;
+    UiBox box;
+    ASSERT_TRUE(BoxOf(*t.engine, *O("panel"), &box));
+    EXPECT_EQ(box.min, c.min);
+    EXPECT_EQ(box.max, c.max);
+    ASSERT_TRUE(BoxOf(*t.engine, *O("panel/cell"), &box));
+    EXPECT_EQ(box.min, c.min);
+    EXPECT_FLOAT_EQ(box.size().x, c.cellSide);
+  }
+}
+
+TEST_F(Pointer, APortraitScreenGivesAnElementItsPortraitPlace) {
+  UiBox box;
+  ASSERT_TRUE(BoxOf(*t.engine, *O("corner"), &box));
+  EXPECT_EQ(box.max, glm::vec2(1270, 710));
+  t.engine->screen() = ScreenSize{720, 1280};
+  t.Frames(1);
+  ASSERT_TRUE(BoxOf(*t.engine, *O("corner"), &box));
+  EXPECT_EQ(box.min, glm::vec2(360 - 25, 20));
+  EXPECT_EQ(box.max, glm::vec2(360 + 25, 20 + 25));
+  t.engine->screen() = ScreenSize{1280, 720};  // turned back
+  t.Frames(1);
+  ASSERT_TRUE(BoxOf(*t.engine, *O("corner"), &box));
+  EXPECT_EQ(box.min, glm::vec2(1170, 660));
+  EXPECT_EQ(box.max, glm::vec2(1270, 710));
 }
 
 TEST_F(Pointer, AnElementIsPlacedWithItsPivotOnAScreenPoint) {

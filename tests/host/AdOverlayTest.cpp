@@ -53,13 +53,27 @@ TEST_F(AdOverlayTest, TheCrossSkipsAnInterstitialAtAnyScreenSize) {
   EXPECT_LT(c.y, 100);
   ads.CallStatic("showAdInGame", {});
   ASSERT_TRUE(overlay.Showing());
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"广告 / Ad", "3 s", "×"}));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"广告 / Ad", "插屏广告还剩 3 秒 · 3 s left", "×"}));
   // The dark screen covers the whole screen, the cross is drawn where it is pressed.
   auto shapes = overlay.Shapes(screen);
   EXPECT_EQ(ToScreen(screen, shapes.front().max), glm::vec2(800, 0));
   EXPECT_EQ(shapes.back().min, AdOverlay::CloseBox(screen).min);
   overlay.Press(screen, CrossCentre());
   EXPECT_FALSE(ads.interstitialShowing());
+}
+
+// In manual mode a video ends only when the host says so, and the overlay
+// says that plainly; the screen below never shows through.
+TEST(AdOverlayManual, SaysItWaitsForTheHostOverAnOpaqueScreen) {
+  Log log;
+  log.SetEcho(false);
+  StandInAds ads{log, StandInAds::DefaultSettings(StandInAds::Mode::Manual)};
+  AdOverlay overlay{ads};
+  ads.CallStatic("showVideoInGame", {});
+  auto shapes = overlay.Shapes({1280, 720});
+  ASSERT_FALSE(shapes.empty());
+  EXPECT_EQ(shapes.front().color.a, 1);
+  EXPECT_EQ(shapes[2].text, "等待宿主结束视频 · waiting for the host to end the video");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "GameTest.h"
 #include "engine/world/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextEntry.h"
 #include "persistence/PlayerState.h"
 #include "persistence/SlotData.h"
@@ -238,10 +239,33 @@ TEST_F(FilledMenu, DeadSlotOffersReviveInsteadOfContinue) {
   EXPECT_EQ(prefs().GetInt("data"), 1);
   EXPECT_FALSE(Shown("Canvas/continuefile/#3"));
   EXPECT_TRUE(Shown("Canvas/continuefile/#5"));
+  t.Frames(1);
+  EXPECT_EQ(TextOf("Canvas/continuefile/title"), "复活存档");
   Tap("Canvas/continuefile/close");
   Tap("Canvas/main2/dataobj3/filled");
   EXPECT_TRUE(Shown("Canvas/continuefile/#3"));
   EXPECT_FALSE(Shown("Canvas/continuefile/#5"));
+  t.Frames(1);
+  EXPECT_EQ(TextOf("Canvas/continuefile/title"), "继续游戏");
+}
+
+// A filled slot's face tells its health, money and last day, and speaks of
+// reviving when the player is dead.
+TEST_F(FilledMenu, SlotFacesShowTheStateAndSpeakOfRevivingWhenDead) {
+  const struct {
+    const char* face;
+    const char* details;
+    const char* hint;
+  } cases[] = {{"Canvas/main2/dataobj1/filled/", "生命 0    金钱 250\n2026.12.01", "点击复活"},
+               {"Canvas/main2/dataobj3/filled/", "生命 70    金钱 9\n2026.12.01", "点击继续"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face);
+    EXPECT_EQ(TextOf(std::string(c.face) + "details"), c.details);
+    EXPECT_EQ(TextOf(std::string(c.face) + "hint"), c.hint);
+  }
+  // The dead slot's face is tinted apart from the living one's.
+  auto tint = [&](const char* path) { return At(path)->Get<eng::Image>()->color; };
+  EXPECT_NE(tint("Canvas/main2/dataobj1/filled"), tint("Canvas/main2/dataobj3/filled"));
 }
 
 TEST_F(FilledMenu, ContinueCopiesTheSlotAndLoads) {

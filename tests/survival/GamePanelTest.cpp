@@ -1,6 +1,7 @@
 // The city overlay: name, pips, pause, restart, menu, bag and the notices'
 // controls, tapped as a player would at 1280x720.
 #include "CityTest.h"
+#include "engine/ui/Image.h"
 #include "engine/world/Animator.h"
 
 namespace {
@@ -25,6 +26,63 @@ TEST_F(Overlay, ShowsThePlayersName) {
   prefs().SetString("playername", "阿强");
   EnterCity();
   EXPECT_EQ(TextOf("Canvas/GamePanel/pname"), "阿强");
+}
+
+TEST_F(Overlay, TheHudShowsMoneyAndEachValueBesideItsRow) {
+  EnterCity();
+  stats().hp = 37;
+  stats().hungry = 0;
+  stats().water = 100;
+  stats().addmoney(25);
+  t.Frames(1);
+  EXPECT_EQ(TextOf("Canvas/GamePanel/hpvalue"), "37");
+  EXPECT_EQ(TextOf("Canvas/GamePanel/hungryvalue"), "0");
+  EXPECT_EQ(TextOf("Canvas/GamePanel/watervalue"), "100");
+  EXPECT_EQ(TextOf("Canvas/GamePanel/moneyvalue"), std::to_string(stats().money));
+  EXPECT_TRUE(Shown("Canvas/GamePanel/coinicon"));
+  // A change swells the number for a moment; then it is back to its size.
+  EXPECT_GT(At("Canvas/GamePanel/hpvalue")->localScale.x, 1);
+  EXPECT_EQ(At("Canvas/GamePanel/watervalue")->localScale.x, 1);
+  t.Frames(30);
+  EXPECT_EQ(At("Canvas/GamePanel/hpvalue")->localScale.x, 1);
+}
+
+TEST_F(Overlay, TwoNoticesOfOneStepShowAsTwoUnderOneDimming) {
+  prefs().SetInt("hungry", 51);
+  prefs().SetInt("water", 51);
+  EnterCity();
+  stats().addhungry(-1);
+  stats().addwater(-1);
+  t.Frames(1);
+  auto dim = [&](const char* path) { return At(path)->Get<eng::Image>()->color.a; };
+  auto box = [&](const std::string& path) {
+    eng::UiBox b;
+    EXPECT_TRUE(eng::BoxOf(e(), *At(path + "/box"), &b));
+    return b;
+  };
+  ASSERT_TRUE(Shown("Canvas/hungry50panel") && Shown("Canvas/water50panel"));
+  EXPECT_GT(dim("Canvas/hungry50panel"), 0);
+  EXPECT_EQ(dim("Canvas/water50panel"), 0);
+  EXPECT_NE(box("Canvas/hungry50panel").min, box("Canvas/water50panel").min);
+  // The later one is on top and takes the taps; closing the earlier one
+  // gives the one left open the dimming and the middle again.
+  const eng::UiBox first = box("Canvas/hungry50panel");
+  stats().closepanel(At("Canvas/hungry50panel")->ref());
+  t.Frames(1);
+  EXPECT_GT(dim("Canvas/water50panel"), 0);
+  EXPECT_EQ(box("Canvas/water50panel").min, first.min);
+}
+
+TEST_F(Overlay, EveryButtonPressTicksOnItsOwnSource) {
+  EnterCity();
+  auto* tick = At("PressSound")->Get<eng::AudioSource>();
+  const int before = tick->plays;
+  Tap("Canvas/GamePanel/pause");
+  Tap("Canvas/GamePanel/pausepanel/box/continue");
+  Tap("Canvas/GamePanel/bagbutton");
+  EXPECT_EQ(tick->plays, before + 3);
+  EXPECT_EQ(tick->clip, "ui/press");
+  EXPECT_NE(Clip(), "ui/press");  // the sound player's own source is left alone
 }
 
 TEST_F(Overlay, PipsFollowTheValues) {
@@ -74,13 +132,44 @@ TEST_F(Overlay, PauseOnlyShowsThePanelWhileDecayGoesOn) {
   EXPECT_FALSE(Shown("Canvas/GamePanel/pausepanel"));
 }
 
-TEST_F(Overlay, TheMenuColumnIsHalfTheScreenWide) {
-  EnterCity();
-  e().screen() = {1001, 600};
-  Tap("Canvas/GamePanel/pause");
-  t.Frames(1);  // it sets itself up the frame after it is first shown
-  EXPECT_EQ(At("Canvas/GamePanel/pausepanel/box")->rect->size, glm::vec2(500, 0));
-  EXPECT_TRUE(t.Logged("Width=1001Height=600"));
+// The screens the layout is checked at: small, reference, wide, portrait and
+// ultra-wide.
+const eng::ScreenSize kScreens[] = {{800, 600}, {1280, 720}, {2400, 1080}, {720, 1280}, {3600, 720}, {1001, 600}};
+
+// An object's rectangle in screen pixels: left, right.
+std::pair<float, float> ScreenSpan(eng::Engine& engine, const eng::Object& o) {
+  eng::UiBox b;
+  EXPECT_TRUE(eng::BoxOf(engine, o, &b));
+  return {eng::ToScreen(engine.screen(), b.min).x, eng::ToScreen(engine.screen(), b.max).x};
+}
+
+TEST_F(Overlay, TheMenuColumnIsHalfTheScreenWideAtEverySize) {
+  for (eng::ScreenSize size : kScreens) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    e().screen() = size;
+    EnterCity();
+    Tap("Canvas/GamePanel/pause");
+    t.Frames(1);  // it sets itself up the frame after it is first shown
+    auto [left, right] = ScreenSpan(e(), *At("Canvas/GamePanel/pausepanel/box"));
+    EXPECT_NEAR(right - left, size.width / 2, 1.0f);
+    EXPECT_NEAR(left + right, size.width, 1.0f);  // centred
+    EXPECT_TRUE(t.Logged("Width=" + std::to_string(size.width) + "Height=" + std::to_string(size.height)));
+  }
+}
+
+TEST_F(Overlay, TheParkedBagStaysOutOfViewAtEverySize) {
+  for (eng::ScreenSize size : kScreens) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    e().screen() = size;
+    EnterCity();
+    EXPECT_GE(ScreenSpan(e(), *At("Canvas/bag")).first, size.width);
+    Tap("Canvas/GamePanel/bagbutton");
+    auto [left, right] = ScreenSpan(e(), *At("Canvas/bag"));
+    EXPECT_LT(left, size.width / 2.0f);
+    EXPECT_GT(right, size.width / 2.0f);
+    Tap("Canvas/bag/close");
+    EXPECT_GE(ScreenSpan(e(), *At("Canvas/bag")).first, size.width);
+  }
 }
 
 TEST_F(Overlay, RestartReloadsTheCityFromTheStoredState) {

@@ -80,10 +80,6 @@ void Ticket(Painter& p, vec4 paper, vec4 mark) {
   p.Fill(Box({0.58f, 0.5f}, {0.2f, 0.13f}, 0.03f), Rgb(0xb8bcc2));
   p.Fill(Circle({0.28f, 0.5f}, 0.07f), mark);
 }
-void Wrapped(Painter& p, vec4 wrap, vec4 stripe) {  // a sweet or rice ball in its wrapper
-  p.Inked(Poly({{0.5f, 0.16f}, {0.82f, 0.78f}, {0.18f, 0.78f}}), wrap);
-  p.Fill(Box({0.5f, 0.7f}, {0.2f, 0.06f}), stripe);
-}
 void Egg(Painter& p, vec4 shell, vec4 dot) {
   p.Inked(Ellipse({0.5f, 0.55f}, {0.24f, 0.32f}), shell);
   p.Fill(Circle({0.42f, 0.45f}, 0.05f), dot);
@@ -101,9 +97,22 @@ std::vector<Draw> Items() {
       [](Painter& p) { Bun(p, Rgb(0xf4efe4), Rgb(0xfffdf8)); },     // 104 steamed bun
       [](Painter& p) { Bowl(p, Rgb(0xf8f4ea), Rgb(0x4f86c6)); },    // 105 rice
       [](Painter& p) { Bowl(p, Rgb(0xf2c35a), Rgb(0xc94b3c)); },    // 106 noodles
-      [](Painter& p) { Ticket(p, Rgb(0xf3d34a), Rgb(0xd8322f)); },  // 107 lottery ticket
-      [](Painter& p) { Ticket(p, Rgb(0x8fd0f0), Rgb(0x2d6bd1)); },  // 108 lottery ticket
-      [](Painter& p) { Ticket(p, Rgb(0xf2a0c0), Rgb(0x7a3fa0)); },  // 109 lottery ticket
+      [](Painter& p) {  // 107 lottery ticket "red luck": a star
+        Ticket(p, Rgb(0xf3d34a), Rgb(0xd8322f));
+        p.Inked(Union(Poly({{0.58f, 0.36f}, {0.66f, 0.6f}, {0.5f, 0.6f}}), Poly({{0.47f, 0.45f}, {0.69f, 0.45f}, {0.58f, 0.66f}})),
+                Rgb(0xd8322f), 0.02f);
+      },
+      [](Painter& p) {  // 108 lottery ticket "blue sea": waves
+        Ticket(p, Rgb(0x8fd0f0), Rgb(0x2d6bd1));
+        for (float y : {0.45f, 0.55f})
+          for (float x : {0.47f, 0.58f, 0.69f})
+            p.Fill(Cut(Ring(Circle({x, y}, 0.05f), 0.018f), Box({x, y + 0.04f}, {0.06f, 0.04f})), Rgb(0x2d6bd1));
+      },
+      [](Painter& p) {  // 109 lottery ticket "pink diamond": a gem
+        Ticket(p, Rgb(0xf2a0c0), Rgb(0x7a3fa0));
+        p.Inked(Poly({{0.5f, 0.46f}, {0.58f, 0.38f}, {0.66f, 0.46f}, {0.58f, 0.64f}}), Rgb(0xc77ddb), 0.02f);
+        p.Fill(Segment({0.5f, 0.46f}, {0.66f, 0.46f}, 0.008f), Rgb(0xffffff, 0.8f));
+      },
       [](Painter& p) { Fruit(p, Rgb(0xe23b2e), Rgb(0x4caf50)); },   // 110 apple
       [](Painter& p) { Fruit(p, Rgb(0xf59a23), Rgb(0x3d8b40)); },   // 111 orange
       [](Painter& p) { Skewer(p, Rgb(0xa0522d), Rgb(0xd2691e)); },  // 112 meat skewer
@@ -112,7 +121,12 @@ std::vector<Draw> Items() {
       [](Painter& p) { Carton(p, Rgb(0xf7f7f7), Rgb(0x4f86c6)); },  // 115 milk
       [](Painter& p) { Carton(p, Rgb(0xf59a23), Rgb(0x4caf50)); },  // 116 juice
       [](Painter& p) { Cup(p, Rgb(0x8b5a3c), Rgb(0xf7f1e3)); },     // 117 coffee
-      [](Painter& p) { Bottle(p, Rgb(0xe8eef2, 0.5f), Rgb(0x9aa3ab)); },  // 118 empty bottle
+      [](Painter& p) {  // 118 empty bottle: a crushed clear bottle lying down, capless
+        p.Inked(Union(Box({0.44f, 0.58f}, {0.3f, 0.13f}, 0.07f), Box({0.8f, 0.58f}, {0.08f, 0.055f}, 0.02f)),
+                Rgb(0xd6e4e8, 0.85f));
+        for (float x : {0.3f, 0.44f, 0.58f}) p.Fill(Segment({x, 0.47f}, {x + 0.05f, 0.69f}, 0.012f), Rgb(0x8fa3aa));
+        p.Fill(Box({0.4f, 0.51f}, {0.2f, 0.02f}, 0.01f), Rgb(0xffffff, 0.7f));
+      },
       [](Painter& p) { Can(p, Rgb(0x9aa3ab), Rgb(0x6c757d)); },     // 119 crushed can
       [](Painter& p) {                                              // 120 cardboard
         p.Inked(Box({0.5f, 0.55f}, {0.34f, 0.26f}, 0.02f), Rgb(0xc49a6c));
@@ -122,9 +136,26 @@ std::vector<Draw> Items() {
         p.Inked(Box({0.5f, 0.5f}, {0.3f, 0.36f}, 0.02f), Rgb(0xe9e6dc));
         for (int i = 0; i < 5; ++i) p.Fill(Box({0.5f, 0.3f + 0.1f * i}, {0.22f, 0.02f}), Rgb(0x7d7a72));
       },
-      [](Painter& p) { Wrapped(p, Rgb(0xffffff), Rgb(0x2e7d32)); },  // 122 rice ball
-      [](Painter& p) { Cup(p, Rgb(0xf06292), Rgb(0xffffff)); },      // 123 milk tea
-      [](Painter& p) { Bar(p, Rgb(0xd4af37), Rgb(0x8d6a45)); },      // 124 gold bar
+      [](Painter& p) {  // 122 rice-ball wrapper: an empty, crumpled film
+        p.Inked(Poly({{0.2f, 0.4f}, {0.45f, 0.22f}, {0.8f, 0.35f}, {0.76f, 0.74f}, {0.3f, 0.8f}}), Rgb(0xf3f5f0, 0.9f));
+        p.Fill(Poly({{0.25f, 0.62f}, {0.72f, 0.56f}, {0.74f, 0.64f}, {0.28f, 0.7f}}), Rgb(0x2e7d32));
+        p.Fill(Segment({0.35f, 0.3f}, {0.55f, 0.55f}, 0.012f), Rgb(0xa7aca2));
+        p.Fill(Segment({0.62f, 0.3f}, {0.5f, 0.5f}, 0.012f), Rgb(0xa7aca2));
+      },
+      [](Painter& p) {  // 123 milk-tea cup: drunk, tipped over, the straw still in
+        p.Inked(Poly({{0.22f, 0.5f}, {0.72f, 0.42f}, {0.72f, 0.78f}, {0.22f, 0.7f}}), Rgb(0xf6f0e6, 0.9f));
+        p.Inked(Box({0.74f, 0.6f}, {0.035f, 0.2f}, 0.015f), Rgb(0xf06292), 0.025f);
+        p.Fill(Segment({0.76f, 0.6f}, {0.92f, 0.3f}, 0.02f), Rgb(0x4f86c6));
+        p.Fill(Circle({0.3f, 0.64f}, 0.03f), Rgb(0x8b5a3c));
+        p.Fill(Circle({0.38f, 0.66f}, 0.025f), Rgb(0x8b5a3c));
+      },
+      [](Painter& p) {  // 124 scrap copper: a coil of wire and a bent pipe
+        p.Fill(Ring(Circle({0.4f, 0.56f}, 0.2f), 0.05f), kInk);
+        p.Fill(Ring(Circle({0.4f, 0.56f}, 0.2f), 0.03f), Rgb(0xc46a2b));
+        p.Fill(Ring(Circle({0.4f, 0.56f}, 0.12f), 0.03f), Rgb(0xd98a4a));
+        p.Inked(Union(Box({0.7f, 0.42f}, {0.05f, 0.2f}, 0.03f), Box({0.62f, 0.66f}, {0.13f, 0.05f}, 0.03f)), Rgb(0xb8733a));
+        p.Fill(Box({0.69f, 0.36f}, {0.015f, 0.12f}), Rgb(0xffffff, 0.45f));
+      },
   };
 }
 
@@ -176,7 +207,8 @@ void SoundOff(Painter& p) {
   p.Fill(Segment({0.58f, 0.58f}, {0.72f, 0.42f}, 0.03f), Rgb(0xe53935));
 }
 void Pip(Painter& p, bool on) {
-  p.Inked(Circle({0.5f, 0.5f}, 0.36f), on ? Rgb(0xffca28) : Rgb(0x4a4f57), 0.06f);
+  // The lit pip is near white: each row tints it its own colour.
+  p.Inked(Circle({0.5f, 0.5f}, 0.36f), on ? Rgb(0xf6f6f0) : Rgb(0x4a4f57), 0.06f);
   if (on) p.Fill(Circle({0.4f, 0.4f}, 0.1f), Rgb(0xffffff, 0.7f));
 }
 
@@ -325,6 +357,48 @@ void RedMark(Painter& p) {
   p.Fill(Ring(Circle({0.52f, 0.49f}, 0.4f), 0.02f), Rgb(0xe0241b, 0.55f));
 }
 
+// The menu's backdrop: a street at dusk, sky fading from violet to orange
+// over a skyline, lit windows, and street lamps with warm pools of light.
+Picture DuskStreet() {
+  Painter p(512);
+  const vec4 top = Rgb(0x231c45), horizon = Rgb(0xf2894a);
+  for (int i = 0; i < 160; ++i) {
+    float y = (i + 0.5f) / 160, t = std::pow(std::min(1.0f, y / 0.66f), 1.6f);
+    p.Fill(Box({0.5f, y}, {0.5f, 0.5f / 160 + 0.002f}), top + (horizon - top) * t);
+  }
+  p.Fill(Circle({0.5f, 0.64f}, 0.09f), Rgb(0xffc56b, 0.85f));
+  p.Fill(Circle({0.5f, 0.64f}, 0.16f), Rgb(0xffb060, 0.18f));
+  unsigned seed = 7;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return float((seed >> 8) & 0xffff) / 65535.0f;
+  };
+  // Far towers, then near buildings with windows, both against the glow.
+  for (float x = 0; x < 1.05f; x += 0.07f) {
+    float h = 0.22f + next() * 0.2f;
+    p.Fill(Box({x, 0.8f - h / 2}, {0.036f, h / 2}), Rgb(0x4a3560));
+  }
+  for (float x = 0.02f; x < 1.05f; x += 0.16f) {
+    float w = 0.06f + next() * 0.02f, h = 0.22f + next() * 0.18f, base = 0.8f;
+    p.Fill(Box({x, base - h / 2}, {w, h / 2}), Rgb(0x1e1930));
+    for (float wy = base - h + 0.04f; wy < base - 0.04f; wy += 0.055f)
+      for (float wx = x - w + 0.025f; wx < x + w - 0.015f; wx += 0.035f)
+        if (next() < 0.45f) p.Fill(Box({wx, wy}, {0.01f, 0.014f}, 0.003f), Rgb(0xffd27a, 0.9f));
+  }
+  // The street and its kerb, then the lamps and their light on the ground.
+  p.Fill(Box({0.5f, 0.9f}, {0.5f, 0.1f}), Rgb(0x2a2633));
+  p.Fill(Box({0.5f, 0.805f}, {0.5f, 0.008f}), Rgb(0x5a5262));
+  for (float x : {0.12f, 0.5f, 0.88f}) {
+    p.Fill(Ellipse({x, 0.88f}, {0.13f, 0.04f}), Rgb(0xffc46a, 0.22f));
+    p.Fill(Ellipse({x, 0.88f}, {0.07f, 0.022f}), Rgb(0xffd48a, 0.25f));
+    p.Fill(Segment({x, 0.86f}, {x, 0.52f}, 0.005f), Rgb(0x15121c));
+    p.Fill(Segment({x, 0.52f}, {x + 0.04f, 0.52f}, 0.005f), Rgb(0x15121c));
+    p.Fill(Circle({x + 0.04f, 0.535f}, 0.05f), Rgb(0xffd48a, 0.18f));
+    p.Fill(Circle({x + 0.04f, 0.535f}, 0.012f), Rgb(0xfff0c0));
+  }
+  return p.Done();
+}
+
 }  // namespace
 
 std::vector<PictureRecipe> Pictures() {
@@ -337,6 +411,7 @@ std::vector<PictureRecipe> Pictures() {
                  }});
   };
   t.push_back({"image/panel", [] { return Frame(Rgb(0x2f3338, 0.94f), Rgb(0x15171a), Rgb(0xffffff, 0.06f)); }});
+  t.push_back({"image/menuback", DuskStreet});
   t.push_back({"image/button", [] { return Frame(Rgb(0xf0a030), Rgb(0x8a4b10), Rgb(0xffffff, 0.3f)); }});
   // A level button of the story: a blue street sign with a white rim.
   t.push_back({"image/levelbutton", [] { return Frame(Rgb(0x2d5fa8), Rgb(0xf2f2f2), Rgb(0xffffff, 0.22f)); }});

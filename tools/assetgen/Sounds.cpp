@@ -186,12 +186,38 @@ std::vector<float> Music() {
   return out;
 }
 
+// Eight seconds of street at dusk, looping: the low rumble of distant
+// traffic, a car passing now and then, and a far horn.
+std::vector<float> Street() {
+  const float length = 8;
+  std::vector<Tone> ts;
+  for (float at = 0; at < length; at += 1)  // overlapping swells of low noise
+    ts.push_back({at, 2.2f, 180, 180, Wave::Noise, 0.5f, 0.9f, 0.6f});
+  for (float at : {1.2f, 5.1f})  // a car going by: noise that swells and fades
+    ts.push_back({at, 2.5f, 600, 600, Wave::Noise, 0.35f, 1.1f, 1.5f});
+  ts.push_back({3.4f, 0.35f, Midi(64), Midi(63), Wave::Soft, 0.05f, 0.03f, 1});
+  ts.push_back({3.8f, 0.5f, Midi(64), Midi(62), Wave::Soft, 0.05f, 0.03f, 1});
+  std::vector<float> out(size_t(length * kSampleRate), 0.0f);
+  for (auto& t : ts) Render(t, out, true);
+  float top = 0;
+  for (float v : out) top = std::max(top, std::abs(v));
+  for (float& v : out) v *= 0.25f / top;
+  return out;
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> Sounds() {
   std::vector<SoundRecipe> t;
   for (int i = 0; i < kEffectCount; ++i) t.push_back({"sfx/" + std::to_string(i), [i] { return Finish(Effect(i), 0.6f); }});
   t.push_back({"music/loop", Music});
+  t.push_back({"ambient/street", Street});
+  // The soft tick of a button going down under the finger.
+  t.push_back({"ui/press", [] {
+                 return Finish({{0, 0.05f, 1400, 900, Wave::Sine, 1, 0.002f, 3},
+                                {0, 0.02f, 5000, 5000, Wave::Noise, 0.4f, 0.001f, 3}},
+                               0.3f);
+               }});
   return t;
 }
 

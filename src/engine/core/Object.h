@@ -25,6 +25,12 @@ struct RectData {
   glm::vec2 anchorMax{0.5f, 0.5f};
   glm::vec2 pivot{0.5f, 0.5f};
   glm::vec2 size{100, 100};  // size offset relative to the anchors
+  // At most this big (0 = no limit), shrunk about the pivot; for a stretched
+  // panel on a very wide or tall screen.
+  glm::vec2 maxSize{0, 0};
+  // Content of this size (0 = off) fits inside: the element's own units shrink
+  // (never grow) so its children, laid out for this size, stay on screen.
+  glm::vec2 fit{0, 0};
 };
 
 // A scene object: a node of the object tree with a transform and behaviours.

@@ -193,6 +193,8 @@ void SceneLoader::ApplyKeys(Object& o, const json& entry, Scope& scope, bool isI
         else if (k == "anchor") r.anchorMin = r.anchorMax = p;
         else if (k == "pivot") r.pivot = p;
         else if (k == "size") r.size = p;
+        else if (k == "maxSize") r.maxSize = p;
+        else if (k == "fit") r.fit = p;
         else Fail(scope, where, "rect." + k, "unknown key");
       }
       o.rect = r;

@@ -10,8 +10,10 @@
 #include "engine/world/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/core/Engine.h"
+#include "engine/world/BlobShadow.h"
 #include "engine/world/Light.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/PointLight.h"
 #include "engine/sdl/Meshes.h"
 
 namespace eng {
@@ -33,8 +35,11 @@ uniform mat4 uViewProj;
 out vec3 vNormal;
 out vec4 vColor;
 out float vDepth;
+out vec3 vWorld;
 void main() {
-  gl_Position = uViewProj * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0));
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
+  vWorld = world.xyz;
+  gl_Position = uViewProj * world;
   vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
   vColor = aColor;
   vDepth = gl_Position.w;
@@ -45,17 +50,48 @@ const char* kFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in float vDepth;
+in vec3 vWorld;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform int uPointCount;
+uniform vec3 uPointPos[16];
+uniform vec4 uPointColor[16];  // rgb times intensity, a the range
 out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
   vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 d = uPointPos[i] - vWorld;
+    float fall = max(1.0 - length(d) / uPointColor[i].a, 0.0);
+    light += uPointColor[i].rgb * fall * fall * (0.4 + 0.6 * max(dot(n, normalize(d)), 0.0));
+  }
   float fog = clamp((vDepth - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
   fragColor = vec4(mix(vColor.rgb * light, uFogColor, fog), vColor.a);
+}
+)";
+
+// The sky: a screen-filling triangle, shaded from the zenith colour at the
+// top to the horizon colour at the middle of the screen.
+const char* kSkyVertex = R"(
+out float vHeight;
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  vHeight = p.y;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(
+in float vHeight;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+out vec4 fragColor;
+void main() {
+  float t = clamp(vHeight, 0.0, 1.0);
+  fragColor = vec4(mix(uHorizon, uZenith, t * (2.0 - t)), 1.0);
 }
 )";
 
@@ -64,7 +100,22 @@ struct View {
   glm::mat4 cameraWorld{1};
   const Light* light = nullptr;
   glm::vec3 lightDir{0.3f, -1, 0.5f};
+  int points = 0;
+  glm::vec3 pointPos[PointLight::kMaxPointLights];
+  glm::vec4 pointColor[PointLight::kMaxPointLights];
 };
+
+// A flat disc instance of the cylinder mesh, for a blob shadow.
+SceneRenderer::Instance Disc(glm::vec3 at, float radius, float alpha) {
+  SceneRenderer::Instance in;
+  glm::mat4 m = glm::scale(glm::translate(glm::mat4(1), at), glm::vec3(radius * 2, 0.01f, radius * 2));
+  std::memcpy(in.model, glm::value_ptr(m), sizeof in.model);
+  glm::mat3 n(1);
+  std::memcpy(in.normal, glm::value_ptr(n), sizeof in.normal);
+  const float c[4] = {0, 0, 0, alpha};
+  std::memcpy(in.color, c, sizeof in.color);
+  return in;
+}
 
 }  // namespace
 
@@ -77,6 +128,14 @@ bool SceneRenderer::Init(std::string* error) {
   ambient_ = glGetUniformLocation(program_, "uAmbient");
   fogColor_ = glGetUniformLocation(program_, "uFogColor");
   fogRange_ = glGetUniformLocation(program_, "uFogRange");
+  pointCount_ = glGetUniformLocation(program_, "uPointCount");
+  pointPos_ = glGetUniformLocation(program_, "uPointPos");
+  pointColor_ = glGetUniformLocation(program_, "uPointColor");
+  skyProgram_ = BuildProgram(kSkyVertex, kSkyFragment, error);
+  if (!skyProgram_) return false;
+  zenith_ = glGetUniformLocation(skyProgram_, "uZenith");
+  horizon_ = glGetUniformLocation(skyProgram_, "uHorizon");
+  glGenVertexArrays(1, &skyVao_);
   for (std::string_view name : kMeshNames) {
     MeshData data;
     BuildMesh(name, &data);
@@ -120,6 +179,8 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &m.vao);
   }
   if (program_) glDeleteProgram(program_);
+  if (skyProgram_) glDeleteProgram(skyProgram_);
+  if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
 }
 
 void SceneRenderer::Draw(Engine& engine, int width, int height, RenderStats& stats) {
@@ -143,6 +204,16 @@ void SceneRenderer::Draw(Engine& engine, int width, int height, RenderStats& sta
       } else if (auto* light = dynamic_cast<Light*>(b.get()); light && !view.light) {
         view.light = light;
         view.lightDir = o.Forward();
+      } else if (auto* point = dynamic_cast<PointLight*>(b.get());
+                 point && view.points < PointLight::kMaxPointLights && point->range > 0) {
+        view.pointPos[view.points] = glm::vec3(world[3]);
+        view.pointColor[view.points++] = glm::vec4(glm::vec3(point->color.r, point->color.g, point->color.b) *
+                                                       point->intensity, point->range);
+      } else if (auto* blob = dynamic_cast<BlobShadow*>(b.get()); blob && meshes_.count("cylinder")) {
+        // Two discs, the outer one fainter: a soft edge without a texture.
+        glm::vec3 at = glm::vec3(world[3]) + glm::vec3(0, blob->lift, 0);
+        clear_["cylinder"].push_back(Disc(at, blob->radius * 1.25f, blob->darkness * 0.45f));
+        clear_["cylinder"].push_back(Disc(at + glm::vec3(0, 0.005f, 0), blob->radius * 0.85f, blob->darkness * 0.6f));
       }
     }
     for (auto& c : o.children())
@@ -155,6 +226,14 @@ void SceneRenderer::Draw(Engine& engine, int width, int height, RenderStats& sta
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!view.camera) return;
+  if (Color sky = view.camera->skyColor; sky.a > 0) {
+    glUseProgram(skyProgram_);
+    glUniform3f(zenith_, sky.r, sky.g, sky.b);
+    glUniform3f(horizon_, clear.r, clear.g, clear.b);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+  }
 
   // Objects face along +z with x to the right, as on screen; the z flip
   // turns that into the view GL expects (looking down -z).
@@ -174,6 +253,11 @@ void SceneRenderer::Draw(Engine& engine, int width, int height, RenderStats& sta
   glUniform3f(ambient_, amb.r, amb.g, amb.b);
   glUniform3f(fogColor_, clear.r, clear.g, clear.b);
   glUniform2f(fogRange_, cam.farClip * 0.4f, cam.farClip);
+  glUniform1i(pointCount_, view.points);
+  if (view.points) {
+    glUniform3fv(pointPos_, view.points, glm::value_ptr(view.pointPos[0]));
+    glUniform4fv(pointColor_, view.points, glm::value_ptr(view.pointColor[0]));
+  }
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

@@ -64,7 +64,7 @@ std::unique_ptr<Backend> SdlBackend::Create(const BackendOptions& options, std::
 #endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  b->window_ = SDL_CreateWindow("Curbside", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+  b->window_ = SDL_CreateWindow("Curbside 街头求生", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (b->window_) b->context_ = SDL_GL_CreateContext(b->window_);
   if (!b->context_) {

@@ -187,11 +187,11 @@ void UiRenderer::DrawText(Engine& engine, Object& o, const UiBox& box, Rect r, b
   // The caret blinks at the end of the text, twice a second.
   bool caretOn = caret && std::fmod(engine.time().unscaledTime, 1.0) < 0.5;
   Label(text, composeFrom, t->fontSize * CanvasScale(engine.screen()) * box.scale.y, t->color, t->alignment, r,
-        caretOn);
+        caretOn, t->outline);
 }
 
 void UiRenderer::Label(const std::u32string& text, size_t composeFrom, float want, const Color& color,
-                       std::string_view alignment, Rect r, bool caret) {
+                       std::string_view alignment, Rect r, bool caret, const Color& outline) {
   // Glyphs are made at the size they show on screen, so they stay sharp.
   if (want < 1) return;
   int px = std::clamp(int(std::lround(want)), 4, 160);
@@ -208,8 +208,19 @@ void UiRenderer::Label(const std::u32string& text, size_t composeFrom, float wan
     float x = alignment == "left" ? r.x0 : alignment == "right" ? r.x1 - line.width : (r.x0 + r.x1 - line.width) / 2;
     for (size_t i = line.begin; i < line.end; ++i) {
       const Glyphs::Glyph& g = glyphs_->Get(text[i], px);
-      if (g.slot.w > 0)
-        AtlasQuad({x, y, x + g.slot.w * k, y + g.slot.h * k}, g.slot, {0, 0, float(g.slot.w), float(g.slot.h)}, color);
+      if (g.slot.w > 0) {
+        const Rect part{0, 0, float(g.slot.w), float(g.slot.h)};
+        // An outline: the glyph in the outline colour eight times round, then on top.
+        if (outline.a > 0) {
+          float o = std::max(1.0f, want / 14);
+          for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+              if (dx || dy)
+                AtlasQuad({x + dx * o, y + dy * o, x + dx * o + g.slot.w * k, y + dy * o + g.slot.h * k}, g.slot, part,
+                          {outline.r, outline.g, outline.b, outline.a * color.a});
+        }
+        AtlasQuad({x, y, x + g.slot.w * k, y + g.slot.h * k}, g.slot, part, color);
+      }
       if (i >= composeFrom)  // text still being composed is underlined
         AtlasQuad({x, y + fontH, x + g.advance * k, y + fontH + std::max(1.0f, want / 16)}, atlas_.white(), plain,
                   color);
@@ -299,6 +310,17 @@ void UiRenderer::Draw(Engine& engine, const UiInputState& input, RenderStats& st
   WalkUi(engine, [&](Object& o, const UiBox& box) {
     glm::vec2 lo = ToScreen(screen, box.min), hi = ToScreen(screen, box.max);
     Rect r{lo.x, hi.y, hi.x, lo.y};
+    // A button held down, and all on it, gives a little under the finger.
+    for (Object* p = &o; p; p = p->parent())
+      if (auto* b = p->Get<Button>(); b && b->pressed) {
+        UiBox pressedBox;
+        if (!BoxOf(engine, *p, &pressedBox)) break;
+        glm::vec2 c = ToScreen(screen, (pressedBox.min + pressedBox.max) / 2.0f);
+        constexpr float kGive = 0.93f;
+        r = {c.x + (r.x0 - c.x) * kGive, c.y + (r.y0 - c.y) * kGive, c.x + (r.x1 - c.x) * kGive,
+             c.y + (r.y1 - c.y) * kGive};
+        break;
+      }
     if (o.Get<Image>()) DrawImage(engine, o, box, r);
     if (o.Get<RawImage>()) DrawRaw(o, r, stats);
     if (o.Get<Text>()) DrawText(engine, o, box, r, &o == caretAt, input.composition);

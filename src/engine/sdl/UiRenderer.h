@@ -63,7 +63,7 @@ class UiRenderer {
   void DrawImage(Engine& engine, Object& o, const UiBox& box, Rect r);
   void DrawText(Engine& engine, Object& o, const UiBox& box, Rect r, bool caret, const std::string& composition);
   void Label(const std::u32string& text, size_t composeFrom, float pixelSize, const Color& color,
-             std::string_view alignment, Rect r, bool caret);
+             std::string_view alignment, Rect r, bool caret, const Color& outline = {0, 0, 0, 0});
   void DrawOverlay(Engine& engine, const HostOverlay& overlay);
   void DrawRaw(Object& o, Rect r, RenderStats& stats);
   const Sprite& SpriteFor(Engine& engine, const std::string& name);

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Ui.h"
 
@@ -81,6 +82,7 @@ void EventSystem::Down(glm::vec2 at) {
   pressTarget_ = down ? down->ref() : ObjectRef();
   clickTarget_ = click ? click->ref() : ObjectRef();
   dragTarget_ = drag ? drag->ref() : ObjectRef();
+  if (auto* b = down ? down->Get<Button>() : nullptr; b && b->interactable) ++buttonPresses_;
   PointerEvent e = Event(at);
   Send(down, kPointerDown, e);
 }

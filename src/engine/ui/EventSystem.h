@@ -39,6 +39,9 @@ class EventSystem : public System {
   Object* underPointer() const { return under_.get(); }
   Object* selected() const { return selected_.get(); }
   void SetSelected(Object* o);
+  // How many presses have gone down on an interactable button, ever: a
+  // press sound or effect compares it with the count it saw last.
+  unsigned buttonPresses() const { return buttonPresses_; }
   float dragThreshold = 5;  // pixels before a press becomes a drag
 
  private:
@@ -60,6 +63,7 @@ class EventSystem : public System {
   ObjectRef under_, selected_, pressTarget_, clickTarget_, dragTarget_;
   glm::vec2 pressAt_{0}, last_{0};
   bool pressed_ = false, dragging_ = false;
+  unsigned buttonPresses_ = 0;
 };
 
 // Adds the pointer routing to an engine; before any other system.

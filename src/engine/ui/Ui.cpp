@@ -10,8 +10,14 @@
 namespace eng {
 
 float CanvasScale(const ScreenSize& screen) {
-  return std::max(0.01f, std::min(screen.width / kReferenceWidth, screen.height / kReferenceHeight));
+  // A portrait screen turns the reference round: its shorter side is still
+  // kReferenceHeight units, so nothing shrinks and no band stays empty.
+  bool portrait = screen.height > screen.width;
+  float w = portrait ? kReferenceHeight : kReferenceWidth, h = portrait ? kReferenceWidth : kReferenceHeight;
+  return std::max(0.01f, std::min(screen.width / w, screen.height / h));
 }
+
+float ToCanvasLength(const ScreenSize& screen, float pixels) { return pixels / CanvasScale(screen); }
 
 UiBox CanvasBox(const ScreenSize& screen) {
   float s = CanvasScale(screen);
@@ -22,20 +28,24 @@ UiBox ChildBox(const UiBox& parent, const Object& child) {
   glm::vec2 offset(child.localPosition.x, child.localPosition.y);
   glm::vec2 s(child.localScale.x, child.localScale.y);
   glm::vec2 parentSize = parent.size() / parent.scale;
-  glm::vec2 local0, local1, size;
+  glm::vec2 local0, local1, size, inner = s;
   if (child.rect) {
     const RectData& r = *child.rect;
     glm::vec2 a0 = r.anchorMin * parentSize, a1 = r.anchorMax * parentSize;
     size = (a1 - a0) + r.size;
+    for (int i = 0; i < 2; ++i)
+      if (r.maxSize[i] > 0) size[i] = std::min(size[i], r.maxSize[i]);
     glm::vec2 pivotAt = a0 + (a1 - a0) * r.pivot + offset;
     local0 = pivotAt - r.pivot * size * s;
     local1 = pivotAt + (glm::vec2(1) - r.pivot) * size * s;
+    if (r.fit.x > 0 && r.fit.y > 0 && size.x > 0 && size.y > 0)
+      inner *= std::min({1.0f, size.x / r.fit.x, size.y / r.fit.y});
   } else {
     // A plain object under a canvas takes its parent's rectangle, moved.
     local0 = offset;
     local1 = offset + parentSize * s;
   }
-  return UiBox{parent.min + parent.scale * local0, parent.min + parent.scale * local1, parent.scale * s};
+  return UiBox{parent.min + parent.scale * local0, parent.min + parent.scale * local1, parent.scale * inner};
 }
 
 static void Walk(Object& o, const UiBox& box, const std::function<void(Object&, const UiBox&)>& visit) {

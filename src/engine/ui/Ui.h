@@ -11,10 +11,13 @@ class Engine;
 class Object;
 
 // Layout of the user interface. Canvas units come from a 1280x720 reference
-// screen scaled to fit the window; they have their origin at the bottom left
-// with y up. Screen pixels have their origin at the top left with y down.
+// screen (720x1280 on a portrait one) scaled to fit the window; they have
+// their origin at the bottom left with y up. Screen pixels have their origin
+// at the top left with y down.
 inline constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
 float CanvasScale(const ScreenSize& screen);
+// A length in screen pixels as canvas units.
+float ToCanvasLength(const ScreenSize& screen, float pixels);
 
 // An element's rectangle in canvas units (already scaled), with the scale
 // that its own children inherit.
