@@ -62,6 +62,13 @@ class Pointer : public ::testing::Test {
                         "onPointerUp": [{"target": "Canvas", "op": "Say", "args": ["up"]}]}]},
         {"name": "corner", "rect": {"anchor": [1, 1], "pivot": [1, 1], "size": [100, 50]}, "position": [-10, -10],
          "components": [{"class": "PortraitLayout", "anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 20], "scale": 0.5}]},
+        {"name": "sheet", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0], "fit": [1280, 720]},
+         "components": [{"class": "PortraitLayout", "placed": false, "fit": [720, 1280]}],
+         "children": [{"name": "rows", "rect": {"size": [600, 100]},
+                       "components": [{"class": "PortraitLayout", "anchor": [0.5, 0.5], "pivot": [0.5, 0.5], "columns": 2, "step": [100, 100]}],
+                       "children": [{"name": "a", "position": [-200, 0], "rect": {"size": [100, 100]}},
+                                    {"name": "b", "position": [0, 0], "rect": {"size": [100, 100]}},
+                                    {"name": "c", "position": [200, 0], "rect": {"size": [100, 100]}}]}]},
         {"name": "panel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0], "maxSize": [1600, 0], "fit": [1280, 720]},
          "children": [{"name": "cell", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [100, 100]}}]},
         {"name": "bar", "rect": {"anchor": [0.5, 0.5], "size": [400, 20]},
@@ -155,6 +162,26 @@ TEST_F(Pointer, APortraitScreenGivesAnElementItsPortraitPlace) {
   ASSERT_TRUE(BoxOf(*t.engine, *O("corner"), &box));
   EXPECT_EQ(box.min, glm::vec2(1170, 660));
   EXPECT_EQ(box.max, glm::vec2(1270, 710));
+}
+
+TEST_F(Pointer, APortraitScreenRefitsAPanelAndStacksItsCellsInColumns) {
+  UiBox box;
+  ASSERT_TRUE(BoxOf(*t.engine, *O("sheet/rows/c"), &box));
+  EXPECT_EQ(box.min, glm::vec2(790, 310));
+  t.engine->screen() = ScreenSize{720, 1280};
+  t.Frames(1);
+  // Laid out for 720x1280 units, the panel keeps full size: a cell is 100 pixels.
+  ASSERT_TRUE(BoxOf(*t.engine, *O("sheet/rows/a"), &box));
+  EXPECT_EQ(box.min, glm::vec2(360 - 100, 640));
+  EXPECT_EQ(box.max, glm::vec2(360, 740));
+  ASSERT_TRUE(BoxOf(*t.engine, *O("sheet/rows/b"), &box));
+  EXPECT_EQ(box.min, glm::vec2(360, 640));
+  ASSERT_TRUE(BoxOf(*t.engine, *O("sheet/rows/c"), &box));  // alone in the second row, centred
+  EXPECT_EQ(box.min, glm::vec2(360 - 50, 540));
+  t.engine->screen() = ScreenSize{1280, 720};  // turned back
+  t.Frames(1);
+  ASSERT_TRUE(BoxOf(*t.engine, *O("sheet/rows/c"), &box));
+  EXPECT_EQ(box.min, glm::vec2(790, 310));
 }
 
 TEST_F(Pointer, AnElementIsPlacedWithItsPivotOnAScreenPoint) {

@@ -85,6 +85,30 @@ TEST_F(Overlay, EveryButtonPressTicksOnItsOwnSource) {
   EXPECT_NE(Clip(), "ui/press");  // the sound player's own source is left alone
 }
 
+TEST_F(Overlay, EveryGainOrLossIsHeardOnItsOwnSource) {
+  EnterCity();
+  auto* cue = At("StatSound")->Get<eng::AudioSource>();
+  const std::string player = Clip();
+  t.Frames(1);
+  const int before = cue->plays;
+  t.Frames(1);
+  EXPECT_EQ(cue->plays, before);  // no change, no sound
+  stats().addmoney(5);
+  t.Frames(1);
+  EXPECT_EQ(cue->plays, before + 1);
+  EXPECT_EQ(cue->clip, "ui/gain");
+  stats().hp -= 10;
+  t.Frames(1);
+  EXPECT_EQ(cue->plays, before + 2);
+  EXPECT_EQ(cue->clip, "ui/loss");
+  stats().water += 5;
+  stats().hungry -= 5;  // a gain and a loss in one step: one sound, the loss
+  t.Frames(1);
+  EXPECT_EQ(cue->plays, before + 3);
+  EXPECT_EQ(cue->clip, "ui/loss");
+  EXPECT_EQ(Clip(), player);  // the sound player's own source is left alone
+}
+
 TEST_F(Overlay, PipsFollowTheValues) {
   struct Case {
     int value, health, others;  // lit pips in the health row and in the other two

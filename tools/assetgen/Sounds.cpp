@@ -218,6 +218,16 @@ std::vector<SoundRecipe> Sounds() {
                                 {0, 0.02f, 5000, 5000, Wave::Noise, 0.4f, 0.001f, 3}},
                                0.3f);
                }});
+  // Something gained (money, health, food, water): two soft notes going up.
+  t.push_back({"ui/gain", [] {
+                 return Finish({{0, 0.09f, Midi(76), Midi(76), Wave::Soft, 1, 0.004f, 2},
+                                {0.07f, 0.16f, Midi(83), Midi(83), Wave::Soft, 1, 0.004f, 2}},
+                               0.3f);
+               }});
+  // Something lost: a short low note that sinks.
+  t.push_back({"ui/loss", [] {
+                 return Finish({{0, 0.18f, Midi(57), Midi(50), Wave::Soft, 1, 0.004f, 2}}, 0.3f);
+               }});
   return t;
 }
 
