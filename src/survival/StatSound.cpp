@@ -1,5 +1,7 @@
 #include "survival/StatSound.h"
 
+#include <cstdint>
+
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/world/AudioSource.h"
@@ -17,10 +19,13 @@ void StatSound::Update() {
     seen_ = true;
     return;
   }
+  // The stats' slow decay, one point at a time, stays quiet: only a real gain
+  // or loss (a meal, a trap, a beating, money either way) is heard.
   bool up = false, down = false;
   for (size_t i = 0; i < now.size(); ++i) {
+    const bool isMoney = i == 3;
     up = up || now[i] > last_[i];
-    down = down || now[i] < last_[i];
+    down = down || (isMoney ? now[i] < last_[i] : std::int64_t(last_[i]) - now[i] > 1);
   }
   last_ = now;
   if (!up && !down) return;

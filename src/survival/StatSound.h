@@ -6,7 +6,8 @@
 
 // Plays the AudioSource on its object when health, satiety, water or money
 // goes up (the clip `gain`) or down (the clip `loss`): a short sound on every
-// gain or loss, on a source of its own, apart from the sound player's.
+// gain or loss, on a source of its own, apart from the sound player's. The
+// stats' decay of one point at a time is no loss to announce.
 class StatSound : public eng::Behaviour {
  public:
   std::string gain = "ui/gain", loss = "ui/loss";

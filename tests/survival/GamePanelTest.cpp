@@ -106,6 +106,14 @@ TEST_F(Overlay, EveryGainOrLossIsHeardOnItsOwnSource) {
   t.Frames(1);
   EXPECT_EQ(cue->plays, before + 3);
   EXPECT_EQ(cue->clip, "ui/loss");
+  stats().hungry -= 1;  // the slow decay stays quiet
+  stats().water -= 1;
+  t.Frames(1);
+  EXPECT_EQ(cue->plays, before + 3);
+  stats().money -= 1;  // money spent is always heard
+  t.Frames(1);
+  EXPECT_EQ(cue->plays, before + 4);
+  EXPECT_EQ(cue->clip, "ui/loss");
   EXPECT_EQ(Clip(), player);  // the sound player's own source is left alone
 }
 
