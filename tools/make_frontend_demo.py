@@ -72,11 +72,11 @@ for i in range(24):
     cells.append(ui(f"cell{i}", (0, 1), (0, 1), (18 + cx * 72, -56 - cy * 72), (66, 66),
                     [image(color=(0, 0, 0, 0.35))], cell_children))
 
-hints = ["摇杆 移动", "双击 奔跑", "空格 跳跃", "F11 全屏", "E 翻找", "B 背包", "Esc 暂停", "滚轮 缩放"]
+hints = ["摇杆 移动", "Shift 奔跑", "空格 跳跃", "F11 全屏", "E 翻找", "F 出拳", "右键 转镜头", "滚轮 缩放"]
 
 canvas = ui("Canvas", amin=(0, 0), amax=(1, 1), size=(0, 0), comps=[{"class": "Canvas"}], children=[
-    ui("title shadow", (0.5, 1), (0.5, 1), (2, -14), (700, 60), [text("Curbside · 街头生存", 44, (0, 0, 0, 0.6))]),
-    ui("title", (0.5, 1), (0.5, 1), (0, -12), (700, 60), [text("Curbside · 街头生存", 44, (1, 0.93, 0.7, 1))]),
+    ui("title shadow", (0.5, 1), (0.5, 1), (2, -14), (700, 60), [text("Curbside 街头求生", 44, (0, 0, 0, 0.6))]),
+    ui("title", (0.5, 1), (0.5, 1), (0, -12), (700, 60), [text("Curbside 街头求生", 44, (1, 0.93, 0.7, 1))]),
     ui("stats", (0, 1), (0, 1), (16, -16), (420, 150), [image("image/panel")], stats),
     ui("money", (1, 1), (1, 1), (-16, -16), (230, 56), [image("image/panel")], [
         ui("coin", (0, 0.5), (0, 0.5), (10, 0), (40, 40), [image("image/coin")]),
