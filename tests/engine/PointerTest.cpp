@@ -184,6 +184,21 @@ TEST_F(Pointer, APortraitScreenRefitsAPanelAndStacksItsCellsInColumns) {
   EXPECT_EQ(box.min, glm::vec2(790, 310));
 }
 
+// A panel that only refits on portrait screens keeps the place code gives it
+// (the bag slid into view), on either kind of screen.
+TEST_F(Pointer, AnElementThatPortraitOnlyRefitsKeepsThePlaceCodeGivesIt) {
+  for (ScreenSize screen : {ScreenSize{1280, 720}, ScreenSize{720, 1280}}) {
+    SCOPED_TRACE(screen.width);
+    t.engine->screen() = screen;
+    O("sheet")->localPosition = {3000, 0, 0};  // parked out of view
+    t.Frames(1);
+    EXPECT_EQ(O("sheet")->localPosition.x, 3000);
+    O("sheet")->localPosition = {0, 0, 0};  // slid into view
+    t.Frames(2);
+    EXPECT_EQ(O("sheet")->localPosition.x, 0);
+  }
+}
+
 TEST_F(Pointer, AnElementIsPlacedWithItsPivotOnAScreenPoint) {
   t.engine->screen() = ScreenSize{2560, 1440};  // screen pixels are half canvas units here
   for (const char* path : {"over", "item", "over/label"}) {

@@ -25,12 +25,18 @@ void PortraitLayout::Update() {
   r.pivot = move ? pivot : landscape_.pivot;
   r.size = portrait && size.x > 0 && size.y > 0 ? size : landscape_.size;
   r.fit = portrait && fit.x > 0 && fit.y > 0 ? fit : landscape_.fit;
-  glm::vec2 p = move ? position : landscapePosition_;
-  object().localPosition.x = p.x;
-  object().localPosition.y = p.y;
-  glm::vec2 k = move ? glm::vec2(scale) : landscapeScale_;
-  object().localScale.x = k.x;
-  object().localScale.y = k.y;
+  // The place is written while portrait places it, and once more on the way
+  // back; otherwise code that moves the element (a panel slid into view)
+  // keeps its own position.
+  if (move || moved_) {
+    glm::vec2 p = move ? position : landscapePosition_;
+    object().localPosition.x = p.x;
+    object().localPosition.y = p.y;
+    glm::vec2 k = move ? glm::vec2(scale) : landscapeScale_;
+    object().localScale.x = k.x;
+    object().localScale.y = k.y;
+  }
+  moved_ = move;
   if (columns <= 0) return;
   const size_t n = std::min(childPositions_.size(), object().childCount());
   const size_t cols = size_t(columns), rows = (n + cols - 1) / cols;

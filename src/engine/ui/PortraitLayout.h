@@ -40,6 +40,7 @@ class PortraitLayout : public Behaviour {
   RectData landscape_;
   glm::vec2 landscapePosition_{0}, landscapeScale_{1};
   std::vector<glm::vec2> childPositions_;
+  bool moved_ = false;  // portrait placed it at the last step
 };
 
 }  // namespace eng
