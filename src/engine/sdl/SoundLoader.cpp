@@ -28,21 +28,21 @@ std::vector<float> Resample(const std::vector<float>& in, int rate) {
 }
 
 bool Read(SDL_RWops* file, std::vector<float>* out, std::string* error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV_RW(file, 1, &spec, &data, &bytes)) {
+  if (!SDL_LoadWAV_RW(file, 1, &wav, &data, &bytes)) {
     if (error) *error = std::string("not a WAV sound (") + SDL_GetError() + ")";
     return false;
   }
   std::unique_ptr<Uint8, void (*)(Uint8*)> hold(data, SDL_FreeWAV);
-  if (spec.freq < SoundLoader::kMinRate || spec.freq > SoundLoader::kMaxRate) {
-    if (error) *error = "an unusable rate (" + std::to_string(spec.freq) + " samples a second)";
+  if (wav.freq < SoundLoader::kMinRate || wav.freq > SoundLoader::kMaxRate) {
+    if (error) *error = "an unusable rate (" + std::to_string(wav.freq) + " samples a second)";
     return false;
   }
   // Mono float samples at the file's own rate.
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 1, wav.freq) < 0) {
     if (error) *error = std::string("an unusable format (") + SDL_GetError() + ")";
     return false;
   }
@@ -66,7 +66,7 @@ bool Read(SDL_RWops* file, std::vector<float>* out, std::string* error) {
       if (error) *error = "holds samples that are not numbers";
       return false;
     }
-  *out = Resample(samples, spec.freq);
+  *out = Resample(samples, wav.freq);
   return true;
 }
 
