@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Time from starting the game to its first frame, timed from outside: the
-# binary renders the FrontEndDemo scene once and writes it out, then quits.
-#   bench/first_frame.sh [build-dir]     (a release build: scripts/test makes build/)
+# binary renders a scene (FrontEndDemo unless named) once and writes it out,
+# then quits.
+#   bench/first_frame.sh [build-dir [scene]]   (a release build: scripts/test makes build/)
 # Headless runs draw off screen (EGL, no display needed); the windowed front
 # end is timed on $DISPLAY, or on an Xvfb started for it. Target: under 0.5 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="${1:-build}/curbside"
+scene="${2:-FrontEndDemo}"
 runs=5
 script=$(mktemp --suffix=.script)
 shot=$(mktemp --suffix=.png)
@@ -31,7 +33,7 @@ time_runs() {  # label, command...
   echo "$label: start to first frame and exit: ${best} ms (best of $runs)"
 }
 
-time_runs "headless, off screen" "$bin" --headless --scene FrontEndDemo --script "$script" --data-dir "$data"
+time_runs "headless, off screen" "$bin" --headless --scene "$scene" --script "$script" --data-dir "$data"
 # The windowed front end, on the display there is, or on an Xvfb server
 # started here once (so that its start-up is not counted).
 xvfb_pid=""
@@ -43,5 +45,5 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   trap 'rm -rf "$script" "$window_script" "$shot" "$data"; kill "$xvfb_pid" 2>/dev/null' EXIT
 fi
 if [ -n "${DISPLAY:-}" ]; then
-  time_runs "windowed" "$bin" --scene FrontEndDemo --script "$window_script" --data-dir "$data"
+  time_runs "windowed" "$bin" --scene "$scene" --script "$window_script" --data-dir "$data"
 fi
