@@ -1,7 +1,8 @@
-// On a 720x1280 phone every control a player can tap on every screen of the
-// city mode is at least a fingertip across: 80 px, about 7 mm on a 5-inch
-// screen. Each screen is opened as the game opens it, and only controls that
-// a tap at their centre reaches count (not those under a dimming).
+// On a 1280x720 phone, held either way, every control a player can tap on
+// every screen of the city mode is at least a fingertip across: 80 px, about
+// 7 mm on a 5-inch screen. Each screen is opened as the game opens it, and
+// only controls that a tap at their centre reaches count (not those under a
+// dimming).
 #include <algorithm>
 #include <sstream>
 
@@ -12,15 +13,8 @@ namespace {
 
 constexpr float kFingertip = 80;
 
-class PortraitTaps : public RewardsTest {
+class TapTargets : public RewardsTest {
  protected:
-  void SetUp() override {
-    e().screen() = {720, 1280};
-    prefs().SetString("playername", "阿强");
-    // Food, waste and a scratch ticket first, so the use panel opens a ticket.
-    prefs().SetString("bagdata", "107,101,118,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,|1,3,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
-  }
-
   // The object on top at the centre of a box, and the first one up from it
   // that takes presses: what a tap there would press; null when the centre
   // is off the screen (the parked bag).
@@ -52,10 +46,19 @@ class PortraitTaps : public RewardsTest {
     return small.str();
   }
 
+  // Each screen starts from the same stored state.
   void Open(const std::string& screen) {
+    prefs().SetString("playername", "阿强");
+    prefs().SetInt("hungry", 51);
+    prefs().SetInt("water", 51);
+    // Food, waste and a scratch ticket first, so the use panel opens a ticket.
+    prefs().SetString("bagdata",
+                      "107,101,118,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                      "|1,3,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
     if (screen == "game over") return Load("GameOver");
     if (screen.starts_with("menu")) {
-      prefs().SetString("data2", "阿强/0/40/30/250/101,2/20261201/a/b/c/d/e/f/g/h/i/j");  // a dead slot
+      prefs().SetString("data2",
+                        "阿强/0/40/30/250/101,2/20261201/a/b/c/d/e/f/g/h/i/j");  // a dead slot
       Load("Main");
       if (screen != "menu title") Tap("Canvas/main1/play");
       t.Frames(1);  // the slot cards fill themselves in
@@ -84,6 +87,10 @@ class PortraitTaps : public RewardsTest {
       t.Frames(1);
       Tap("Canvas/ControlPad/attack1");
     }
+    if (screen == "notices") {
+      stats().addhungry(-1);  // both fall to 50: two notices
+      stats().addwater(-1);
+    }
     if (screen == "daily reward") Tap("Canvas/DailyReward/button");
     if (screen == "online reward") {
       Wait(10.2f);
@@ -93,14 +100,18 @@ class PortraitTaps : public RewardsTest {
   }
 };
 
-TEST_F(PortraitTaps, EveryControlOfEveryScreenIsAFingertipAcross) {
-  for (const char* screen : {"menu title", "menu slots", "menu new game", "menu revive", "street", "pause", "bag", "use panel", "ticket", "shop", "dialogue",
-                             "begging money", "begging item", "begging nothing", "lock", "box search", "can search",
-                             "daily reward", "online reward", "game over"}) {
-    SCOPED_TRACE(screen);
-    Open(screen);
-    EXPECT_EQ(SmallTargets(), "") << "controls under " << kFingertip << " px on the " << screen << " screen";
-  }
+TEST_F(TapTargets, EveryControlOfEveryScreenIsAFingertipAcross) {
+  for (eng::ScreenSize size : {eng::ScreenSize{720, 1280}, eng::ScreenSize{1280, 720}})
+    for (const char* screen :
+         {"menu title",    "menu slots",      "menu new game", "menu revive", "street",     "pause",
+          "bag",           "use panel",       "ticket",        "shop",        "dialogue",   "begging money",
+          "begging item",  "begging nothing", "lock",          "box search",  "can search", "daily reward",
+          "online reward", "notices",         "game over"}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " " + screen);
+      e().screen() = size;
+      Open(screen);
+      EXPECT_EQ(SmallTargets(), "") << "controls under " << kFingertip << " px on the " << screen << " screen";
+    }
 }
 
 }  // namespace
