@@ -1,5 +1,7 @@
 #include "engine/world/AudioSource.h"
 
+#include <filesystem>
+
 #include "engine/device/AudioOutput.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
@@ -21,10 +23,18 @@ void AudioSource::Awake() {
 void AudioSource::Play() {
   playing = !clip.empty();
   ++plays;
+  if (clip.empty()) return;
+  const std::string path = SafeAssetName(clip) ? engine().assets().SoundPath(clip) : std::string();
+  if (clip != checked_) {
+    checked_ = clip;
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec))
+      engine().log().Warning(object().Path() + ": AudioSource: no sound file for clip \"" + clip + "\"");
+  }
   AudioOutput* out = engine().audio();
-  if (!out || clip.empty()) return;
+  if (!out) return;
   if (voice_ < 0) voice_ = out->OpenVoice();
-  out->Play(voice_, SafeAssetName(clip) ? engine().assets().SoundPath(clip) : std::string(), loop);
+  out->Play(voice_, path, loop);
 }
 
 void AudioSource::Stop() {

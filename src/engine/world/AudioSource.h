@@ -6,7 +6,8 @@ namespace eng {
 // A sound source: one clip at a time, by clip name ("sfx/3" is the file
 // sounds/sfx/3.wav of the assets folder). The state is kept here so
 // that headless runs can read what is playing; the device, when there is one,
-// makes it heard.
+// makes it heard. A clip without its file plays as silence, with a warning
+// the first time the source is given that clip.
 class AudioSource : public Behaviour {
  public:
   std::string clip;
@@ -24,6 +25,7 @@ class AudioSource : public Behaviour {
 
  private:
   int voice_ = -1;
+  std::string checked_;  // the last clip whose file was looked for
 };
 
 }  // namespace eng
