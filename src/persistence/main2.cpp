@@ -18,15 +18,6 @@ eng::Text* FirstText(eng::Object& o) {
   return nullptr;
 }
 
-// A name as the slot's line shows it: at most the 10 characters the name
-// entry takes; a longer stored one (an old or damaged store) is cut, with
-// "…", so the menu never lays out more than fits.
-std::string ShownName(const std::string& name) {
-  constexpr size_t kShown = 10;
-  if (eng::Utf8Length(name) <= kShown) return name;
-  return eng::Utf8Prefix(name, kShown - 1) + "…";
-}
-
 }  // namespace
 
 void main2::showdata() {
@@ -50,7 +41,9 @@ void main2::showdata() {
     if (eng::Object* empty = entry->child(1)) empty->SetActive(false);
     if (!filled) continue;
     filled->SetActive(true);
-    if (eng::Text* t = FirstText(*filled)) t->text = ShownName(slot->record.playername);
+    // At most the 10 characters the name entry takes: a longer stored name
+    // (an old or damaged store) is cut, so the menu never lays out more.
+    if (eng::Text* t = FirstText(*filled)) t->text = eng::Utf8Shortened(slot->record.playername, 10);
     if (eng::Object* dead = filled->child(1)) dead->SetActive(slot->record.hp == 0);
   }
 }

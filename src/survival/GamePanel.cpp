@@ -4,6 +4,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEntry.h"
 #include "survival/Audio.h"
 #include "survival/playgame.h"
 
@@ -16,9 +17,11 @@ void GamePanel::Fields(eng::FieldVisitor& v) {
   v("pname", pname);
 }
 
+// The name as the HUD shows it: at most the 10 characters the name entry
+// takes; a longer stored one (an old or damaged store) is cut short.
 void GamePanel::Start() {
   if (eng::Object* o = pname.get())
-    if (auto* t = o->Get<eng::Text>()) t->text = engine().prefs().GetString("playername");
+    if (auto* t = o->Get<eng::Text>()) t->text = eng::Utf8Shortened(engine().prefs().GetString("playername"), 10);
 }
 
 void GamePanel::Update() {

@@ -22,10 +22,21 @@ class Overlay : public CityTest {
   }
 };
 
-TEST_F(Overlay, ShowsThePlayersName) {
-  prefs().SetString("playername", "阿强");
-  EnterCity();
-  EXPECT_EQ(TextOf("Canvas/GamePanel/pname"), "阿强");
+TEST_F(Overlay, ShowsThePlayersNameAtMostTenCharactersLong) {
+  const struct {
+    std::string stored, shown;
+  } cases[] = {
+      {"阿强", "阿强"},
+      {"一二三四五六七八九十", "一二三四五六七八九十"},  // what the name entry takes
+      {"一二三四五六七八九十壹", "一二三四五六七八九…"},  // from an old or damaged store
+      {std::string(10 << 20, 'x'), std::string(9, 'x') + "…"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    prefs().SetString("playername", c.stored);
+    EnterCity();
+    EXPECT_EQ(TextOf("Canvas/GamePanel/pname"), c.shown);
+  }
 }
 
 TEST_F(Overlay, TheHudShowsMoneyAndEachValueBesideItsRow) {

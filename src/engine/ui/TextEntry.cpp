@@ -27,6 +27,11 @@ std::string Utf8Prefix(const std::string& s, size_t characters) {
   return s.substr(0, i);
 }
 
+std::string Utf8Shortened(const std::string& s, size_t characters) {
+  if (Utf8Length(s) <= characters) return s;
+  return characters == 0 ? std::string() : Utf8Prefix(s, characters - 1) + "…";
+}
+
 void TextEntry::Fields(FieldVisitor& v) {
   v("text", text_);
   v("textComponent", textComponent);

@@ -28,5 +28,8 @@ class TextEntry : public Behaviour {
 // Characters (UTF-8 code points) in a text; bad bytes count one each.
 size_t Utf8Length(const std::string& s);
 std::string Utf8Prefix(const std::string& s, size_t characters);
+// At most `characters` characters of a text: a longer one keeps one less
+// and ends in "…".
+std::string Utf8Shortened(const std::string& s, size_t characters);
 
 }  // namespace eng
