@@ -34,10 +34,8 @@ class TapTargets : public RewardsTest {
     std::ostringstream small;
     int reachable = 0;
     eng::WalkUi(e(), [&](eng::Object& o, const eng::UiBox& box) {
-      bool control = false;
-      for (auto& b : o.behaviours()) control |= (b->PointerEvents() & (eng::kPointerClick | eng::kPointerDown)) != 0;
-      if (auto* button = o.Get<eng::Button>(); button && !button->interactable) control = false;
-      if (!control || Pressed(box) != &o) return;
+      if (Pressed(box) != &o) return;  // not a control, or not reached
+      if (auto* button = o.Get<eng::Button>(); button && !button->interactable) return;
       ++reachable;
       glm::vec2 px = box.size() / eng::ToCanvasLength(e().screen(), 1);
       if (std::min(px.x, px.y) < kFingertip) small << "\n  " << o.Path() << ": " << int(px.x) << "x" << int(px.y);
