@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Ref.h"
 #include "scavenging/BinString.h"
 
@@ -63,3 +64,15 @@ class SearchPanel : public eng::Behaviour {
   std::span<const std::string_view> keys_;  // the bin keys of this kind
   bool prepared_ = false, itemsDue_ = false, closed_ = false;
 };
+
+// The operations both panels answer to by name, for their registrations:
+//   CURBSIDE_CLASS(laji, SearchPanelOps(c);)
+template <class T>
+void SearchPanelOps(eng::ClassBuilder<T>& c) {
+  c.op("checkNumber", &SearchPanel::checkNumber)
+      .op("createitem", &SearchPanel::createitem)
+      .op("closelaji", &SearchPanel::closelaji)
+      .op("shuaxin", &SearchPanel::shuaxin)
+      .op("viewsuccess", &SearchPanel::viewsuccess)
+      .op("hidefulltxt", &SearchPanel::hidefulltxt);
+}
