@@ -5,8 +5,8 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextEntry.h"
 #include "persistence/SlotData.h"
+#include "survival/ShownName.h"
 
 namespace {
 
@@ -41,9 +41,7 @@ void main2::showdata() {
     if (eng::Object* empty = entry->child(1)) empty->SetActive(false);
     if (!filled) continue;
     filled->SetActive(true);
-    // At most the 10 characters the name entry takes: a longer stored name
-    // (an old or damaged store) is cut, so the menu never lays out more.
-    if (eng::Text* t = FirstText(*filled)) t->text = eng::Utf8Shortened(slot->record.playername, 10);
+    if (eng::Text* t = FirstText(*filled)) t->text = ShownName(slot->record.playername);
     if (eng::Object* dead = filled->child(1)) dead->SetActive(slot->record.hp == 0);
   }
 }

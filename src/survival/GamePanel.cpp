@@ -4,8 +4,8 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextEntry.h"
 #include "survival/Audio.h"
+#include "survival/ShownName.h"
 #include "survival/playgame.h"
 
 void GamePanel::Fields(eng::FieldVisitor& v) {
@@ -17,11 +17,9 @@ void GamePanel::Fields(eng::FieldVisitor& v) {
   v("pname", pname);
 }
 
-// The name as the HUD shows it: at most the 10 characters the name entry
-// takes; a longer stored one (an old or damaged store) is cut short.
 void GamePanel::Start() {
   if (eng::Object* o = pname.get())
-    if (auto* t = o->Get<eng::Text>()) t->text = eng::Utf8Shortened(engine().prefs().GetString("playername"), 10);
+    if (auto* t = o->Get<eng::Text>()) t->text = ShownName(engine().prefs().GetString("playername"));
 }
 
 void GamePanel::Update() {
