@@ -9,6 +9,7 @@ import os
 
 import make_city_block
 from make_city_block import rgb
+from story_ui import words
 
 objects = []
 
@@ -45,7 +46,7 @@ def image(sprite="", color=(1, 1, 1, 1), **k):
 
 
 def text(t, size=28, color=(1, 1, 1, 1), align="center"):
-    return {"class": "Text", "text": t, "fontSize": size, "color": list(color), "alignment": align}
+    return {"class": "Text", **words(t), "fontSize": size, "color": list(color), "alignment": align}
 
 
 WHITE = (1, 1, 1, 1)

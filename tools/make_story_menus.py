@@ -2,8 +2,8 @@
 """Writes the story mode's front screens: assets/scenes/Splash.json,
 MainMenu.json, ModeSelection.json and LevelSelection.json, with the level
 button prefab. Run it again after changing it."""
-from story_ui import (BUTTON, GOLD, INK, NIGHT, WHITE, button, canvas, full, image, loading, prefab, scene, text,
-                      ui)
+from story_ui import (BUTTON, GOLD, INK, NIGHT, WHITE, button, canvas, full, image, loading, prefab, scene, text, ui,
+                      words)
 
 MUTED = [0.8, 0.82, 0.88, 1]
 
@@ -95,7 +95,7 @@ for n in range(1, 11):
     levels.append({"prefab": "LevelButton", "name": f"Level{n}", "position": [(col - 2) * 200, 90 - row * 190],
                    "components": [{"class": "Button", "onClick": [{"target": C, "op": "levelToLoad", "args": [n]}]}],
                    "patch": {"label": {"components": [{"class": "Text", "text": str(n)}]},
-                             "caption": {"components": [{"class": "Text", "text": f"第 {n} 关"}]}}})
+                             "caption": {"components": [{"class": "Text", **words(f"第 {n} 关")}]}}})
 
 scene("LevelSelection", [
     music(True),

@@ -2,6 +2,7 @@
 engine's rect terms, and the scene and prefab writers."""
 import json
 import os
+import re
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "assets")
 
@@ -36,8 +37,32 @@ def image(sprite="", color=WHITE, raycast=True):
     return c
 
 
+def _string_ids():
+    """The ids of the string table's texts, by their Chinese text."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "text", "strings")
+    ids = {}
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".tsv"):
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            for line in f.read().splitlines()[1:]:
+                parts = line.split("\t")
+                if len(parts) >= 2 and not line.startswith("#"):
+                    zh = re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), parts[1])
+                    ids.setdefault(zh, parts[0])
+    return ids
+
+
+STRING_IDS = _string_ids()
+
+
+def words(t):
+    """A Text's words: the string table's id when it holds the text, else the text."""
+    return {"textId": STRING_IDS[t]} if t in STRING_IDS else {"text": t}
+
+
 def text(t, size=28, color=WHITE, align="center"):
-    return {"class": "Text", "text": t, "fontSize": size, "color": list(color), "alignment": align}
+    return {"class": "Text", **words(t), "fontSize": size, "color": list(color), "alignment": align}
 
 
 def canvas(name="Canvas", comps=(), children=(), order=0, active=True):

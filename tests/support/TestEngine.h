@@ -57,7 +57,7 @@ struct TestAssets {
   TestAssets() {
     std::filesystem::create_directories(dir / "scenes");
     std::filesystem::create_directories(dir / "prefabs");
-    std::filesystem::create_directories(dir / "text");
+    std::filesystem::create_directories(dir / "text/strings");
   }
   void Scene(const std::string& name, const std::string& json) { WriteFile(dir / ("scenes/" + name + ".json"), json); }
   void Prefab(const std::string& name, const std::string& json) { WriteFile(dir / ("prefabs/" + name + ".json"), json); }

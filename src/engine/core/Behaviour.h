@@ -10,6 +10,7 @@ namespace eng {
 
 class Engine;
 class Object;
+class StringTable;
 struct ClassInfo;
 struct PointerEvent;
 
@@ -40,6 +41,9 @@ class Behaviour : public std::enable_shared_from_this<Behaviour> {
   // background (Engine::SetBackground).
   virtual void OnApplicationQuit() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // Takes its texts from the table: after the loader sets its fields, and
+  // again when the player picks another language.
+  virtual void Localize(const StringTable&) {}
   // Pointer events this behaviour takes (a PointerKind mask) and their handler.
   virtual unsigned PointerEvents() const { return 0; }
   virtual void OnPointer(PointerKind, PointerEvent&) {}

@@ -39,6 +39,28 @@ void Engine::SetVolume(float volume) {
   if (audio()) audio()->SetVolume(volume_);
 }
 
+static const std::string kLanguageKey = "setting_language";
+
+const StringTable& Engine::strings() {
+  if (!strings_) {
+    strings_ = std::make_unique<StringTable>();
+    strings_->LoadFolder(assets_.root() + "/text/strings", log());
+    if (services_.prefs) strings_->SetLanguage(services_.prefs->GetString(kLanguageKey));
+  }
+  return *strings_;
+}
+
+void Engine::FollowLanguage() {
+  if (!services_.prefs) return;
+  std::string want = services_.prefs->GetString(kLanguageKey);
+  strings();
+  if (want.empty()) want = strings_->languages().front();
+  if (want == strings_->language() || !strings_->SetLanguage(want)) return;
+  ForEachObject([&](Object& o) {
+    for (auto& b : o.behaviours()) b->Localize(*strings_);
+  });
+}
+
 void Engine::Attach(std::shared_ptr<Object> root) { root->SetParent(nullptr); }
 
 Object* Engine::Instantiate(std::string_view prefab, Object* parent) {
@@ -235,6 +257,7 @@ void Engine::Frame(float dt) {
   ++time_.frameCount;
 
   DeliverMessages();
+  FollowLanguage();
   RunStarts();
   for (auto& s : systems_) s->BeforeUpdate(*this, time_.deltaTime);
   RunUpdates();

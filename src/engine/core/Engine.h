@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/device/PrefStore.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/StringTable.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -74,6 +75,11 @@ class Engine {
   void SetOverlay(HostOverlay* overlay) { overlay_ = overlay; }
   const std::string& dataDir() const { return services_.dataDir; }
   Assets& assets() { return assets_; }
+  // The texts a player reads (assets/text/strings/), read at first use, in
+  // the language the preference "setting_language" names (the table's first
+  // when absent or unknown). A change of that preference re-words every
+  // behaviour (Behaviour::Localize) at the start of the next frame.
+  const StringTable& strings();
   Input& input() { return input_; }
   const Time& time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
@@ -156,11 +162,13 @@ class Engine {
   void DestroyNow(Object& o);
   void SwitchScene(const std::string& name, std::vector<std::shared_ptr<Object>> loaded);
   void Refuse(const std::string& error);
+  void FollowLanguage();
 
   Services services_;
   HostOverlay* overlay_ = nullptr;
   std::unique_ptr<FileWriter> ownFiles_;  // when the program gives no writer
   Assets assets_;
+  std::unique_ptr<StringTable> strings_;
   Input input_;
   Time time_;
   float volume_ = 1;

@@ -243,6 +243,7 @@ void SceneLoader::ApplyComponent(Object& o, const json& comp, Scope& scope, bool
     if (it == map.fields.end()) Fail(scope, where, cls + "." + key, "unknown field");
     SetField(o, *b, cls + "." + key, it->second, value, scope);
   }
+  b->Localize(engine_.strings());
 }
 
 // A number, a text, or {"object": "path"} (resolved with the file's references).
