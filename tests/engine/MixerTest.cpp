@@ -75,6 +75,24 @@ TEST(Mixer, ManyVoicesStayInRangeAndVolumeScales) {
   EXPECT_GT(Mix(m, 8)[7], 0.99f);
 }
 
+TEST(Mixer, AVoiceVolumeScalesThatVoiceAloneAndOutlastsAPlay) {
+  Mixer m;
+  int music = m.OpenVoice(), sound = m.OpenVoice();
+  m.SetVoiceVolume(music, 0.5f);
+  m.Play(music, Ramp(4, 0.4f), true);
+  float half = Mix(m, 4)[3];
+  m.Play(music, Ramp(4, 0.4f), true);  // a new clip keeps the voice's volume
+  EXPECT_FLOAT_EQ(Mix(m, 4)[3], half);
+  m.SetVoiceVolume(music, 1);
+  m.Play(music, Ramp(4, 0.4f), true);
+  float full = Mix(m, 4)[3];
+  EXPECT_GT(full, half * 1.5f);
+  m.SetVoiceVolume(music, 0);
+  m.Play(sound, Ramp(4, 0.4f), false);
+  EXPECT_FLOAT_EQ(Mix(m, 4)[3], full);  // only the sound voice is heard
+  m.SetVoiceVolume(99, 1);  // an unknown voice: nothing happens
+}
+
 TEST(SdlAudio, WithoutADeviceSoundIsSimplyOff) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   EXPECT_EQ(SdlAudio::Open(), nullptr);

@@ -58,6 +58,7 @@ class TapTargets : public RewardsTest {
       prefs().SetString("data2",
                         "阿强/0/40/30/250/101,2/20261201/a/b/c/d/e/f/g/h/i/j");  // a dead slot
       Load("Main");
+      if (screen == "menu settings") return Tap("Canvas/main1/settings");
       if (screen != "menu title") Tap("Canvas/main1/play");
       t.Frames(1);  // the slot cards fill themselves in
       if (screen == "menu new game") Tap("Canvas/main2/dataobj1/empty");
@@ -65,7 +66,8 @@ class TapTargets : public RewardsTest {
       return;
     }
     EnterCity();
-    if (screen == "pause") Tap("Canvas/GamePanel/pause");
+    if (screen == "pause" || screen == "settings") Tap("Canvas/GamePanel/pause");
+    if (screen == "settings") Tap("Canvas/GamePanel/pausepanel/box/settings");
     if (screen == "bag" || screen == "use panel" || screen == "ticket") Tap("Canvas/GamePanel/bagbutton");
     if (screen == "use panel" || screen == "ticket") Tap("Canvas/bag/grid/cell0/#1");
     if (screen == "ticket") Tap("Canvas/bag/useproppanel(Clone)/use");
@@ -104,7 +106,7 @@ TEST_F(TapTargets, EveryControlOfEveryScreenIsAFingertipAcross) {
          {"menu title",    "menu slots",      "menu new game", "menu revive", "street",     "pause",
           "bag",           "use panel",       "ticket",        "shop",        "dialogue",   "begging money",
           "begging item",  "begging nothing", "lock",          "box search",  "can search", "daily reward",
-          "online reward", "notices",         "game over"}) {
+          "online reward", "notices",         "game over",   "menu settings", "settings"}) {
       SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " " + screen);
       e().screen() = size;
       Open(screen);

@@ -15,6 +15,7 @@ class AudioOutput {
   virtual void SetLoop(int voice, bool loop) = 0;
   virtual void Stop(int voice) = 0;
   virtual void SetVolume(float volume) = 0;  // global, 0..1
+  virtual void SetVoiceVolume(int voice, float volume) = 0;  // one voice's, 0..1
 };
 
 }  // namespace eng

@@ -15,7 +15,7 @@ void Mixer::CloseVoice(int voice) { voices_.erase(voice); }
 void Mixer::Play(int voice, Clip clip, bool loop) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
-  it->second = {clip && !clip->empty() ? std::move(clip) : nullptr, 0, loop};
+  it->second = {clip && !clip->empty() ? std::move(clip) : nullptr, 0, loop, it->second.gain};
 }
 
 void Mixer::SetLoop(int voice, bool loop) {
@@ -28,6 +28,10 @@ void Mixer::Stop(int voice) {
 
 void Mixer::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
 
+void Mixer::SetVoiceVolume(int voice, float volume) {
+  if (auto it = voices_.find(voice); it != voices_.end()) it->second.gain = std::clamp(volume, 0.0f, 1.0f);
+}
+
 bool Mixer::Playing(int voice) const {
   auto it = voices_.find(voice);
   return it != voices_.end() && it->second.clip;
@@ -38,7 +42,7 @@ void Mixer::Mix(float* out, int frames) {
   for (auto& [id, v] : voices_) {
     for (int i = 0; i < frames && v.clip; ++i) {
       const std::vector<float>& s = *v.clip;
-      out[i] += s[v.at++];
+      out[i] += s[v.at++] * v.gain;
       if (v.at < s.size()) continue;
       if (v.loop) v.at = 0;
       else v.clip = nullptr;

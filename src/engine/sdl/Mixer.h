@@ -17,7 +17,8 @@ class Mixer {
   void Play(int voice, Clip clip, bool loop);  // from the start, replacing what it played
   void SetLoop(int voice, bool loop);
   void Stop(int voice);
-  void SetVolume(float volume);  // 0..1
+  void SetVolume(float volume);  // 0..1, of the whole mix
+  void SetVoiceVolume(int voice, float volume);  // 0..1, kept across plays
   bool Playing(int voice) const;
   void Mix(float* out, int frames);
 
@@ -26,6 +27,7 @@ class Mixer {
     Clip clip;
     size_t at = 0;
     bool loop = false;
+    float gain = 1;
   };
   std::map<int, Voice> voices_;
   int next_ = 0;

@@ -65,6 +65,11 @@ void SdlAudio::Stop(int voice) {
   mixer_.Stop(voice);
 }
 
+void SdlAudio::SetVoiceVolume(int voice, float volume) {
+  Lock lock(device_);
+  mixer_.SetVoiceVolume(voice, volume);
+}
+
 void SdlAudio::SetVolume(float volume) {
   Lock lock(device_);
   mixer_.SetVolume(volume);

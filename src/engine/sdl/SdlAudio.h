@@ -24,6 +24,7 @@ class SdlAudio : public AudioOutput {
   void SetLoop(int voice, bool loop) override;
   void Stop(int voice) override;
   void SetVolume(float volume) override;
+  void SetVoiceVolume(int voice, float volume) override;
 
  private:
   SdlAudio() = default;

@@ -1,5 +1,6 @@
 #include "engine/world/AudioSource.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/device/AudioOutput.h"
@@ -14,6 +15,7 @@ void AudioSource::Fields(FieldVisitor& v) {
   v("playOnAwake", playOnAwake);
   v("playing", playing);
   v("plays", plays);
+  v("volume", volume);
 }
 
 void AudioSource::Awake() {
@@ -31,10 +33,28 @@ void AudioSource::Play() {
     if (path.empty() || !std::filesystem::is_regular_file(path, ec))
       engine().log().Warning(object().Path() + ": AudioSource: no sound file for clip \"" + clip + "\"");
   }
+  ApplyVolume();
   AudioOutput* out = engine().audio();
   if (!out) return;
-  if (voice_ < 0) voice_ = out->OpenVoice();
+  if (voice_ < 0) {
+    voice_ = out->OpenVoice();
+    out->SetVoiceVolume(voice_, volume);
+  }
   out->Play(voice_, path, loop);
+}
+
+void AudioSource::ApplyVolume() {
+  static const std::string kMusic = "setting_music", kSound = "setting_sound";
+  bool music = clip.rfind("music/", 0) == 0;
+  volume = std::clamp(engine().prefs().GetInt(music ? kMusic : kSound, 100), 0, 100) / 100.0f;
+  if (AudioOutput* out = engine().audio(); out && voice_ >= 0) out->SetVoiceVolume(voice_, volume);
+}
+
+void AudioSource::ApplyVolumes(Engine& engine) {
+  engine.ForEachObject([](Object& o) {
+    for (auto& b : o.behaviours())
+      if (auto* source = dynamic_cast<AudioSource*>(b.get())) source->ApplyVolume();
+  });
 }
 
 void AudioSource::Stop() {
