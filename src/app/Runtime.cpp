@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
+
+#include "engine/sdl/PreferredLocales.h"
+#include "settings/DeviceSettings.h"
+#include "settings/SystemLanguage.h"
 
 namespace {
 
@@ -32,6 +37,12 @@ Runtime::Runtime(const Options& options, std::uint64_t seed)
       ads_(platform_.log, host::StandInAds::DefaultSettings(options.ads)) {
   if (!options.seed) platform_.log.Info("random seed " + std::to_string(seed) + " (--seed repeats it)");
   platform_.prefs.Open(options.dataDir + "/prefs.sqlite");
+  // A first start in a window speaks the system's language from then on;
+  // headless runs keep the default, so scripts read the same texts anywhere.
+  if (!options.headless && !platform_.prefs.Has(DeviceSettings::kLanguage))
+    platform_.prefs.SetString(DeviceSettings::kLanguage,
+                              SystemLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"),
+                                             eng::PreferredLocales()));
 }
 
 std::unique_ptr<Runtime> Runtime::Create(const Options& options, const std::string& assetsRoot, std::string* error) {

@@ -20,12 +20,13 @@
 
 namespace {
 
-constexpr const char* kLeave = "转身离开";
-constexpr const char* kWatch = "看视频可再次交互!";
+constexpr const char* kLeave = "dialogue.leave";
+constexpr const char* kWatch = "dialogue.watch";
 
 // One row of the dialogues: the person's tag, the sound its dialogue opens
-// with, the line and the two choices; a passer-by also has its locked line
-// and the operation that ends its lock.
+// with, the ids of the line and of the two choices in the string table; a
+// passer-by also has its locked line and the operation that ends its lock.
+// Outcomes go by the choice's id, never by the words shown.
 struct Speaker {
   const char* tag;
   int sound;
@@ -37,23 +38,23 @@ struct Speaker {
 };
 
 constexpr std::array<Speaker, 10> kSpeakers = {{
-    {"shopman", 3, "杂货店员: 要啥快买，买完快走！ ", "购买商品", kLeave},
-    {"wasteman", 26, "废品回收: 又有什么新的收获！ ", "出售废品", kLeave},
-    {"gentleman", 27, "老绅士: 您好！先生有什么事情么？", "先生，可怜可怜我把！", "老东西把钱交出来",
-     "老绅士: 您好！先生有什么事情么？（5分钟过后可交互）", "gentlemanstatetrue"},
-    {"tyrantman", 23, "中东土豪: 阿巴，阿巴，阿巴，阿巴", "先生，请施舍给我点饭钱吧！", "看你这么有钱，给我点钱花花",
-     "中东土豪: 阿巴，阿巴，阿巴，阿巴(5分钟过后可交互)", "tyrantmanstatetrue"},
-    {"oldman", 27, "老头: 小伙子，有什么事情么？", "行行好吧！我已经几天没吃饭了。", "不给钱别怪我不客气",
-     "老头: 小伙子，有什么事情么？(5分钟过后可交互)", "oldmanstatetrue"},
-    {"youngman", 27, "青年人: 怎么了？有什么可以帮你?", "赏我一口饭吃吧！", "快把钱给我交出来！",
-     "青年人: 怎么了？有什么可以帮你?(5分钟过后可交互)", "youngmanstatetrue"},
-    {"youngwoman", 24, "女青年: 怎么了？有什么可以帮你?", "小姐，行行好吧！", "打劫，快点把身上的东西交出来。",
-     "女青年: 怎么了？有什么可以帮你?(5分钟过后可交互)", "youngwomanstatetrue"},
-    {"workman", 27, "上班族: 有事快说！上班快迟到了！", "给我点吃的吧！", "打劫，快点把身上的东西交出来。",
-     "上班族: 有事快说！上班快迟到了！(5分钟过后可交互)", "workmanstatetrue"},
-    {"beautywoman", 24, "美女: 有事快说！我还要去约会呢！", "给我点吃的吧！", "打劫，快点把身上的东西交出来。",
-     "美女: 有事快说！我还要去约会呢！(5分钟过后可交互)", "beautywomanstatetrue"},
-    {"badman", 25, "地头蛇: 要么给钱要么挨揍！把钱交出来！ ", "给钱", "不给钱"},
+    {"shopman", 3, "dialogue.shopman.line", "dialogue.buy", kLeave},
+    {"wasteman", 26, "dialogue.wasteman.line", "dialogue.sell", kLeave},
+    {"gentleman", 27, "dialogue.gentleman.line", "dialogue.gentleman.beg", "dialogue.gentleman.rob",
+     "dialogue.gentleman.locked", "gentlemanstatetrue"},
+    {"tyrantman", 23, "dialogue.tyrantman.line", "dialogue.tyrantman.beg", "dialogue.tyrantman.rob",
+     "dialogue.tyrantman.locked", "tyrantmanstatetrue"},
+    {"oldman", 27, "dialogue.oldman.line", "dialogue.oldman.beg", "dialogue.oldman.rob", "dialogue.oldman.locked",
+     "oldmanstatetrue"},
+    {"youngman", 27, "dialogue.youngman.line", "dialogue.youngman.beg", "dialogue.youngman.rob",
+     "dialogue.youngman.locked", "youngmanstatetrue"},
+    {"youngwoman", 24, "dialogue.youngwoman.line", "dialogue.youngwoman.beg", "dialogue.rob",
+     "dialogue.youngwoman.locked", "youngwomanstatetrue"},
+    {"workman", 27, "dialogue.workman.line", "dialogue.food", "dialogue.rob", "dialogue.workman.locked",
+     "workmanstatetrue"},
+    {"beautywoman", 24, "dialogue.beautywoman.line", "dialogue.food", "dialogue.rob", "dialogue.beautywoman.locked",
+     "beautywomanstatetrue"},
+    {"badman", 25, "dialogue.badman.line", "dialogue.badman.pay", "dialogue.badman.refuse"},
 }};
 
 constexpr int kLockSeconds = 300;
@@ -77,11 +78,12 @@ void SetState(eng::Object* o, const char* parameter, int value) {
   if (auto* anim = o ? o->Get<eng::Animator>() : nullptr) anim->SetInteger(parameter, value);
 }
 
-// The label of a choice button: its own text or the first of its children.
-const eng::Text* LabelOf(const eng::Object& button) {
-  if (auto* t = button.Get<eng::Text>()) return t;
+// The label of a choice button: itself when it has a text, else the first
+// of its children that has one.
+const eng::Object* LabelOf(const eng::Object& button) {
+  if (button.Get<eng::Text>()) return &button;
   for (auto& c : button.children())
-    if (auto* t = c->Get<eng::Text>()) return t;
+    if (c->Get<eng::Text>()) return c.get();
   return nullptr;
 }
 
@@ -121,9 +123,15 @@ bool DiaLogManager::Busy() const {
 }
 
 void DiaLogManager::Say(const std::string& line, const std::string& label1, const std::string& label2) {
-  SetText(dialoftext, line);
-  SetText(clickbtn1, label1);
-  SetText(clickbtn2, label2);
+  said_ = {line, label1, label2};
+  Localize(engine().strings());
+}
+
+void DiaLogManager::Localize(const eng::StringTable& table) {
+  if (said_[0].empty()) return;
+  SetText(dialoftext, table.Get(said_[0]));
+  SetText(clickbtn1, table.Get(said_[1]));
+  SetText(clickbtn2, table.Get(said_[2]));
 }
 
 // Nobody touched, or a tag no one speaks for, opens nothing: the last
@@ -157,22 +165,24 @@ void DiaLogManager::closedialog() { eng::Show(dialogpanel, false); }
 
 void DiaLogManager::clickBtn() {
   const eng::Object* pressed = Events(engine()).selected();
-  const eng::Text* label = pressed ? LabelOf(*pressed) : nullptr;
-  if (label && Resolve(label->text)) closedialog();
+  const eng::Object* label = pressed ? LabelOf(*pressed) : nullptr;
+  if (!label || said_[0].empty()) return;
+  const std::string* choice = label == clickbtn1.get() ? &said_[1] : label == clickbtn2.get() ? &said_[2] : nullptr;
+  if (choice && Resolve(*choice)) closedialog();
 }
 
 int DiaLogManager::Draw(int lo, int hi) { return engine().random().Range(lo, hi); }
 
 bool DiaLogManager::Resolve(const std::string& label) {
-  if (label == "购买商品") {
+  if (label == "dialogue.buy") {
     if (eng::Object* shop = shoppanel.get()) shop->Send("open");
   } else if (label == kLeave) {
   } else if (label == kWatch) {
     AdBridge::RewardedVideo(4);
     return false;  // open until the video's outcome closes it
-  } else if (label == "出售废品") {
+  } else if (label == "dialogue.sell") {
     if (bag* b = bag::_instance.get()) b->sellwaste();
-  } else if (label == "先生，请施舍给我点饭钱吧！") {
+  } else if (label == "dialogue.tyrantman.beg") {
     int r = Draw(1, 10), m = Draw(10, 19);
     if (r <= 3) {
       Audio::Sound(21);
@@ -180,7 +190,7 @@ bool DiaLogManager::Resolve(const std::string& label) {
     } else {
       Nothing();
     }
-  } else if (label == "看你这么有钱，给我点钱花花") {
+  } else if (label == "dialogue.tyrantman.rob") {
     int r = Draw(1, 10), m = Draw(30, 49), h = Draw(10, 19);
     if (r == 2) {
       Audio::Sound(21);
@@ -191,7 +201,7 @@ bool DiaLogManager::Resolve(const std::string& label) {
     } else {
       Nothing();
     }
-  } else if (label == "给我点吃的吧！") {
+  } else if (label == "dialogue.food") {
     int r = Draw(1, 10), m = Draw(3, 9), i = Draw(101, 124);
     if (r <= 5) {
       Coins();
@@ -201,7 +211,7 @@ bool DiaLogManager::Resolve(const std::string& label) {
     } else {
       Nothing();
     }
-  } else if (label == "打劫，快点把身上的东西交出来。") {
+  } else if (label == "dialogue.rob") {
     int r = Draw(1, 10), m = Draw(5, 10);
     if (r <= 5) {
       Coins();
@@ -209,7 +219,7 @@ bool DiaLogManager::Resolve(const std::string& label) {
     } else {
       Nothing();
     }
-  } else if (label == "赏我一口饭吃吧！") {
+  } else if (label == "dialogue.youngman.beg") {
     int r = Draw(1, 10), m = Draw(3, 4), i = Draw(101, 124);
     if (r <= 2) {
       Coins();
@@ -219,7 +229,7 @@ bool DiaLogManager::Resolve(const std::string& label) {
     } else {
       Nothing();
     }
-  } else if (label == "快把钱给我交出来！") {
+  } else if (label == "dialogue.youngman.rob") {
     int r = Draw(1, 10), h = Draw(20, 29);
     if (r <= 5) {
       Beating(h, "backyoungmanstate");
@@ -227,7 +237,7 @@ bool DiaLogManager::Resolve(const std::string& label) {
     } else {
       Nothing();
     }
-  } else if (label == "小姐，行行好吧！") {
+  } else if (label == "dialogue.youngwoman.beg") {
     int r = Draw(1, 10), m = Draw(3, 9), i = Draw(101, 124);
     if (r <= 3) {
       Coins();
@@ -237,7 +247,7 @@ bool DiaLogManager::Resolve(const std::string& label) {
     } else {
       Nothing();
     }
-  } else if (label == "行行好吧！我已经几天没吃饭了。") {
+  } else if (label == "dialogue.oldman.beg") {
     int r = Draw(1, 10), m = Draw(3, 9);
     if (r <= 5) {
       Coins();
@@ -245,7 +255,7 @@ bool DiaLogManager::Resolve(const std::string& label) {
     } else {
       Nothing();
     }
-  } else if (label == "不给钱别怪我不客气") {
+  } else if (label == "dialogue.oldman.rob") {
     int r = Draw(1, 10), m = Draw(5, 9), h = Draw(10, 19);
     if (r == 4) {
       Beating(h, "backoldmanstate");
@@ -256,9 +266,9 @@ bool DiaLogManager::Resolve(const std::string& label) {
     } else {
       Nothing();
     }
-  } else if (label == "给钱" && engine().prefs().GetInt("money", 0) >= 50) {
+  } else if (label == "dialogue.badman.pay" && engine().prefs().GetInt("money", 0) >= 50) {
     showqidao(0, -50);
-  } else if (label == "给钱" || label == "不给钱") {
+  } else if (label == "dialogue.badman.pay" || label == "dialogue.badman.refuse") {
     if (Draw(1, 10) <= 5) Beating(30, "backbadmanstate");
   } else {
     return false;

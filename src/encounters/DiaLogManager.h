@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ class DiaLogManager : public eng::Behaviour {
 
   void Fields(eng::FieldVisitor& v) override;
   void Awake() override;
+  void Localize(const eng::StringTable& table) override;
 
   void showdialog();
   void closedialog();
@@ -52,9 +54,10 @@ class DiaLogManager : public eng::Behaviour {
   void beautywomanstatetrue() { beautywomanstate = true; }
 
  private:
+  // Shows the line and the choices, by their ids in the string table.
   void Say(const std::string& line, const std::string& label1, const std::string& label2);
-  // The outcome of a choice; false for a label outside the table (the
-  // dialogue stays open).
+  // The outcome of a choice by its id; false for one without an outcome
+  // (the dialogue stays open).
   bool Resolve(const std::string& label);
   void Coins();
   void Nothing();
@@ -64,4 +67,5 @@ class DiaLogManager : public eng::Behaviour {
   void Back(const char* back, const char* path);
   int Draw(int lo, int hi);
   std::map<std::string, eng::ObjectRef, std::less<>> hitters_;  // by back… operation
+  std::array<std::string, 3> said_;  // the ids of the line and the two choices shown
 };

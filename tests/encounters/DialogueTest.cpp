@@ -238,6 +238,27 @@ TEST_F(Dialogue, TheThugTakesFiftyFromWhoeverHasItElseTossesACoin) {
   }
 }
 
+// Outcomes go by the choice, not by its words: in English the same taps
+// give the same outcomes, and a dialogue open when the language changes
+// is re-worded.
+TEST_F(Dialogue, InEnglishTheSameChoicesGiveTheSameOutcomes) {
+  TalkTo("city/youngman");
+  EXPECT_EQ(Label2(), "快把钱给我交出来！");
+  prefs().SetString("setting_language", "en");
+  t.Frames(1);
+  EXPECT_EQ(TextOf(kLine), "Young man: What's up? Can I help you?");
+  EXPECT_EQ(Label2(), "Hand over your money, now!");
+  stats().hp = 100;
+  eng::RandomSource draws(0);
+  Choose(kBtn2, 5, &draws);
+  EXPECT_EQ(stats().hp, 100 - draws.Range(20, 29));
+  t.Frames(60);
+  TalkTo("city/shopman");
+  EXPECT_EQ(Label1(), "Buy something");
+  Tap(kBtn1);
+  EXPECT_TRUE(Shown("Canvas/shoppanel"));
+}
+
 TEST_F(Dialogue, ABeatingHurtsForHalfASecondAndTheStrikerIdlesAfterIt) {
   TalkTo("city/oldman2");  // not the old man at the path "city/oldman"
   Choose(kBtn2, 4);

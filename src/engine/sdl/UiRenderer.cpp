@@ -186,21 +186,34 @@ void UiRenderer::DrawText(Engine& engine, Object& o, const UiBox& box, Rect r, b
   if (caret) text += DecodeUtf8(composition);
   // The caret blinks at the end of the text, twice a second.
   bool caretOn = caret && std::fmod(engine.time().unscaledTime, 1.0) < 0.5;
-  Label(text, composeFrom, t->fontSize * CanvasScale(engine.screen()) * box.scale.y, t->color, t->alignment, r,
-        caretOn, t->outline);
+  // Larger text (the device setting) is a fifth larger.
+  static const std::string kLargeText = "setting_largetext";
+  float larger = engine.prefs().GetInt(kLargeText) == 1 ? 1.2f : 1.0f;
+  Label(text, composeFrom, t->fontSize * larger * CanvasScale(engine.screen()) * box.scale.y, t->color, t->alignment,
+        r, caretOn, t->outline);
 }
 
 void UiRenderer::Label(const std::u32string& text, size_t composeFrom, float want, const Color& color,
                        std::string_view alignment, Rect r, bool caret, const Color& outline) {
   // Glyphs are made at the size they show on screen, so they stay sharp.
   if (want < 1) return;
-  int px = std::clamp(int(std::lround(want)), 4, 160);
-  float k = want / px;
+  int px = 0;
+  float k = 1, lineH = 0, fontH = 0;
   auto advance = [&](char32_t c) { return glyphs_->Get(c, px).advance * k; };
-  float lineH = glyphs_->LineHeight(px) * k, fontH = glyphs_->FontHeight(px) * k;
-  // Only the lines that fit the box (at least one) are laid out and drawn.
-  const auto fit = std::max<size_t>(1, size_t(std::max(0.0f, (r.y1 - r.y0) / lineH)));
-  std::vector<TextLine> lines = WrapText(text, advance, r.x1 - r.x0, fit);
+  std::vector<TextLine> lines;
+  // Only the lines that fit the box (at least one) are laid out and drawn; a
+  // text cut short there (a longer language, larger text) is made smaller,
+  // down to two thirds of its size, until it fits.
+  for (float smallest = want * 0.66f;; want = std::max(smallest, want * 0.92f)) {
+    px = std::clamp(int(std::lround(want)), 4, 160);
+    k = want / px;
+    lineH = glyphs_->LineHeight(px) * k;
+    fontH = glyphs_->FontHeight(px) * k;
+    const auto fit = std::max<size_t>(1, size_t(std::max(0.0f, (r.y1 - r.y0) / lineH)));
+    lines = WrapText(text, advance, r.x1 - r.x0, fit);
+    bool cut = !lines.empty() && lines.back().end < text.size() && text.find_first_not_of(U" \n", lines.back().end) != std::u32string::npos;
+    if (!cut || want <= smallest) break;
+  }
   float y = (r.y0 + r.y1) / 2 - lineH * lines.size() / 2 + (lineH - fontH) / 2;
   const Rect plain{1.5f, 1.5f, 2.5f, 2.5f};  // the middle of the white patch
   float penX = r.x0, penY = y;
