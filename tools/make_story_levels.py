@@ -160,6 +160,11 @@ def dim(name, children, active=False):
     return full(name, [image("", [0, 0, 0, 0.55])], children, active)
 
 
+def settings_button():
+    """The pause panel's way to the settings panel over it."""
+    return button("Settings", "设置", "Panels/SettingsPanel", "Open", pos=(150, 30), color=[0.6, 0.6, 0.62, 1])
+
+
 def box(title, title_color, children, size=(760, 420)):
     return ui("box", (0, 0), size, [image("image/panel", [0.16, 0.18, 0.24, 0.97])],
               [ui("title", (0, size[1] / 2 - 60), (700, 70), [text(title, 48, title_color)])] + children)
@@ -173,11 +178,12 @@ panels = canvas("Panels", order=10, children=[
             text("", 30, WHITE), {"class": "ObjectiveTextTyper", "clip": "sfx/5"}]),
         button("ok", "开始", G, "ObjectivePanelOkBtn", pos=(0, -140), size=(240, 68))], (820, 440))]),
     dim("PausePanel", [box("暂停", WHITE, [
-        button("Resume", "继续", G, "Resume", pos=(0, 30))] + nav)]),
+        button("Resume", "继续", G, "Resume", pos=(-150, 30)), settings_button()] + nav)]),
     dim("LevelSucessPanel", [box("胜利！", GOLD, [
         ui("note", (0, 40), (700, 60), [text("这一关过了，下一关已经解锁。", 28, MUTED)])] + nav)]),
     dim("LevelFailedPanel", [box("失败", [0.95, 0.45, 0.4, 1], [
         ui("note", (0, 40), (700, 60), [text("再试一次吧。", 28, MUTED)])] + nav)]),
+    {"prefab": "SettingsPanel"},
 ])
 
 
@@ -279,8 +285,10 @@ scene("FreeRoam", [
     tutorial_canvas,
     canvas("Panels", order=10, children=[
         dim("PausePanel", [box("暂停", WHITE, [
-            button("Resume", "继续", F, "Resume", pos=(0, 30)),
+            button("Resume", "继续", F, "Resume", pos=(-150, 30)),
+            settings_button(),
             button("Levels", "模式选择", F, "Levels", pos=(-150, -120)),
-            button("Menu", "主菜单", F, "Menu", pos=(150, -120))])])]),
+            button("Menu", "主菜单", F, "Menu", pos=(150, -120))])]),
+        {"prefab": "SettingsPanel"}]),
     {"name": F, "components": [{"class": "FreeRoamGameplay", "PausePanel": "Panels/PausePanel"}]},
 ])

@@ -50,10 +50,12 @@ scene("MainMenu", [
         button("RateUs", "评分 Rate", C, "RateUs", pos=(190, -70)),
         button("CrossPromo", "推荐游戏", C, "CrossPromo", pos=(-190, -160)),
         button("Quit", "退出 Quit", C, "Quit", pos=(190, -160), color=[0.85, 0.4, 0.33, 1]),
+        button("Settings", "设置", "Canvas/SettingsPanel", "Open", pos=(0, -250), color=[0.6, 0.6, 0.62, 1]),
         ui("Btn_Sound", (-40, -40), (96, 96),
            [image("on"), {"class": "Button", "onClick": [{"target": C, "op": "Sound_On_Off"}]}],
            anchor=(1, 1), pivot=(1, 1)),
         ui("soundLabel", (-40, -140), (140, 36), [text("声音", 24, MUTED)], anchor=(1, 1), pivot=(1, 1)),
+        {"prefab": "SettingsPanel"},
         loading(),
     ]),
 ])

@@ -1,5 +1,7 @@
 #include "inventory/ObjectInfo.h"
 
+#include "engine/core/StringTable.h"
+
 #include <vector>
 
 #include "engine/device/ParseNumber.h"
@@ -73,4 +75,18 @@ std::optional<ObjectInfo> ParseObjectInfo(std::string_view record, std::string* 
     *numbers[i] = *n;
   }
   return info;
+}
+
+static std::string Shown(const eng::StringTable& table, const ObjectInfo& info, const char* part,
+                         const std::string& own) {
+  std::string id = "item." + std::to_string(info.id) + "." + part;
+  return table.Has(id) ? table.Get(id) : own;
+}
+
+std::string ItemName(const eng::StringTable& table, const ObjectInfo& info) {
+  return Shown(table, info, "name", info.name);
+}
+
+std::string ItemAbout(const eng::StringTable& table, const ObjectInfo& info) {
+  return Shown(table, info, "about", info.description);
 }

@@ -5,6 +5,10 @@
 
 #include "inventory/ObjectType.h"
 
+namespace eng {
+class StringTable;
+}
+
 // One catalogue entry. Fields a record does not give stay 0.
 struct ObjectInfo {
   int id = 0;
@@ -24,3 +28,9 @@ struct ObjectInfo {
 // word other than "food", "lottery" and "waste" reads as food. Nothing, with
 // `why` set, when the record has too few fields or a number is not one.
 std::optional<ObjectInfo> ParseObjectInfo(std::string_view record, std::string* why);
+
+// The name and the description a player reads: the string table's
+// ("item.101.name", "item.101.about") in the player's language, else the
+// catalogue's own words.
+std::string ItemName(const eng::StringTable& table, const ObjectInfo& info);
+std::string ItemAbout(const eng::StringTable& table, const ObjectInfo& info);

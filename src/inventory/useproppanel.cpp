@@ -17,8 +17,8 @@ void SetText(eng::Object* o, const std::string& text) {
 void useproppanel::Open(BagItemGrid& cell, const ObjectInfo& entry) {
   grid = cell.object().ref();
   id = cell.id;
-  SetText(object().child(4), entry.name);
-  SetText(object().child(5), entry.description);
+  SetText(object().child(4), ItemName(engine().strings(), entry));
+  SetText(object().child(5), ItemAbout(engine().strings(), entry));
   if (eng::Object* useButton = object().child(1)) useButton->SetActive(entry.type != ObjectType::waste);
 }
 

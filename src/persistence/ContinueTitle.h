@@ -8,7 +8,8 @@
 class ContinueTitle : public eng::Behaviour {
  public:
   eng::ObjectRef revive;
-  std::string continueText = "继续游戏", reviveText = "复活存档";
+  // The ids of its two titles in the string table.
+  std::string continueText = "common.continue_game", reviveText = "slots.revive";
   void Fields(eng::FieldVisitor& v) override {
     v("revive", revive);
     v("continueText", continueText);

@@ -1,6 +1,7 @@
 #include "persistence/SlotCard.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,8 +37,9 @@ void SlotCard::Update() {
   SlotData* s = SlotNumber(slot);
   if (!s) return;
   const SlotRecord& r = s->record;
-  SetText(details, "生命 " + std::to_string(r.hp) + "    金钱 " + std::to_string(r.money) + "\n" + Day(r.today));
-  SetText(hint, r.hp == 0 ? "点击复活" : "点击继续");
+  const eng::StringTable& table = engine().strings();
+  SetText(details, table.Format("slots.details", r.hp, r.money, Day(r.today)));
+  SetText(hint, table.Get(r.hp == 0 ? "slots.tap_revive" : "slots.tap_continue"));
   if (eng::Image* face = Face(details)) face->color = r.hp == 0 ? deadTint : aliveTint_;
 }
 

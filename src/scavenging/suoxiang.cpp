@@ -57,21 +57,21 @@ void suoxiang::unlocked() {
   Remove(engine(), lock_);
   const int today = engine().date().Today().DayNumber();
   if (engine().prefs().GetInt(key) == today) {
-    Notice("木箱今天已经撬开过了，明天再来吧");
+    Notice(engine().strings().Get("search.crate_done"));
     return;
   }
   const int id = DrawItem(engine().random());
   auto info = propinfo::Find(id);
   bag* b = bag::_instance.get();
   if (!info || !b || !b->CanTake(id)) {
-    Notice("背包满了，木箱里的东西拿不走");
+    Notice(engine().strings().Get("search.crate_bag_full"));
     return;
   }
   engine().prefs().SetInt(key, today);
   engine().log().Info("木箱打开了：" + std::to_string(id));
   Audio::Sound(35);
   b->GetId(id, 1);
-  Notice("撬开了木箱：" + info->name);
+  Notice(engine().strings().Format("search.crate_opened", ItemName(engine().strings(), *info)));
 }
 
 void suoxiang::Notice(const std::string& text) {
