@@ -30,6 +30,8 @@ const char* const kUsage =
     "  --ads MODE            stand-in ads: manual, demo or instant (default manual headless, demo windowed)\n"
     "  --size WxH            screen size in pixels (default 1280x720)\n"
     "  --fps N               at most N frames a second in the window, 1 to 1000 (default 60)\n"
+    "  --verbose             every log line on the terminal (default: warnings and errors;\n"
+    "                        the whole log is in DIR/curbside.log)\n"
     "  --help                this text\n";
 
 std::string DefaultDataDir(const char* xdgDataHome, const char* home) {
@@ -50,7 +52,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
       inlineValue = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    bool flag = name == "--headless" || name == "--help";
+    bool flag = name == "--headless" || name == "--help" || name == "--verbose";
     bool valued = name == "--script" || name == "--data-dir" || name == "--scene" || name == "--seed" ||
                   name == "--date" || name == "--ads" || name == "--size" ||
                   name == "--fps";
@@ -64,7 +66,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
         *error = std::string(name) + " takes no value";
         return std::nullopt;
       }
-      (name == "--help" ? o.help : o.headless) = true;
+      (name == "--help" ? o.help : name == "--verbose" ? o.verbose : o.headless) = true;
       continue;
     }
     std::string_view value;

@@ -12,6 +12,7 @@
 struct Options {
   bool help = false;
   bool headless = false;
+  bool verbose = false;  // every log line on stderr, not only warnings and errors
   std::optional<std::string> script;  // "-" = standard input
   std::string dataDir;                // without a trailing slash
   std::string scene = "Main";

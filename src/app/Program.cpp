@@ -5,8 +5,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/Runtime.h"
+#include "app/AssetsFolder.h"
 #include "app/Options.h"
+#include "app/Runtime.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 
@@ -47,11 +48,6 @@ std::optional<std::string> ReadScript(const std::string& file, std::istream& in,
   return text;
 }
 
-std::string AssetsRoot() {
-  const char* env = std::getenv("CURBSIDE_ASSETS");
-  return env && *env ? env : CURBSIDE_ASSETS;
-}
-
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -81,7 +77,14 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
       return 2;
     }
   }
-  auto game = Runtime::Create(*options, AssetsRoot(), &error);
+  std::string looked;
+  auto assets = FindAssetsFolder(std::getenv("CURBSIDE_ASSETS"), RunningBinary(), &looked);
+  if (!assets) {
+    err << "curbside: cannot find the game's assets (looked in " << looked
+        << "); set CURBSIDE_ASSETS to the assets folder" << std::endl;
+    return 2;
+  }
+  auto game = Runtime::Create(*options, *assets, &error);
   if (!game) {
     err << "curbside: " << error << std::endl;
     return 2;

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* kWindowIcon = "icon/curbside-64";
+
 std::uint64_t ClockSeed() {
   return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -35,6 +37,9 @@ Runtime::Runtime(const Options& options, std::uint64_t seed)
     : options_(options),
       platform_(Settings(options, seed)),
       ads_(platform_.log, host::StandInAds::DefaultSettings(options.ads)) {
+  // The terminal shows what needs attention; the file keeps the whole run.
+  if (!options.verbose) platform_.log.SetEchoLevel(eng::LogLevel::Warning);
+  platform_.log.SetFile(eng::LogFile::Open(options.dataDir + "/curbside.log"));
   if (!options.seed) platform_.log.Info("random seed " + std::to_string(seed) + " (--seed repeats it)");
   platform_.prefs.Open(options.dataDir + "/prefs.sqlite");
   // A first start in a window speaks the system's language from then on;
@@ -55,7 +60,8 @@ std::unique_ptr<Runtime> Runtime::Create(const Options& options, const std::stri
   std::unique_ptr<Runtime> g(new Runtime(options, options.seed.value_or(ClockSeed())));
   if (!options.headless) {
     std::string why;
-    g->window_ = eng::CreateBackend("sdl", {options.width, options.height, true}, &why);
+    eng::Assets assets(assetsRoot);
+    g->window_ = eng::CreateBackend("sdl", {options.width, options.height, true, assets.SpritePath(kWindowIcon)}, &why);
     if (!g->window_) {
       *error = why.ends_with("not available in this build") ? "windowed play is not available in this build" : why;
       return nullptr;
@@ -75,6 +81,9 @@ bool Runtime::LoadScene(const std::string& name, std::string* error) { return en
 
 bool Runtime::Step(float dt) {
   if (window_ && !window_->Pump(engine())) return false;
+  settings_.Apply(engine(), window_.get());
+  // Input that comes meanwhile waits for the game to be back.
+  if (engine().suspended()) return !platform_.app.QuitRequested();
   ads_.Tick(engine(), dt);
   engine().Frame(dt);
   if (window_) window_->Render(engine());
@@ -94,7 +103,17 @@ void Runtime::Play(const std::function<bool()>& stop) {
       std::chrono::duration<double>(1.0 / (window_ ? options_.fps : 60)));
   auto last = Clock::now();
   auto next = last;
+  const float ordinary = float(1.0 / (window_ ? options_.fps : 60));
   while (!stop()) {
+    if (engine().suspended()) {
+      // In the background: only the window's events, a few times a second,
+      // and the time away is not counted, so the first frame back (run by the
+      // Step that hears the window come back) is an ordinary one.
+      if (!Step(ordinary)) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      last = next = Clock::now();
+      continue;
+    }
     auto now = Clock::now();
     float dt = window_ ? std::min(0.1f, std::chrono::duration<float>(now - last).count()) : 1.0f / 60;
     last = now;
@@ -113,7 +132,7 @@ eng::Backend* Runtime::Renderer(bool create, std::string* error) {
   if (window_) return window_.get();
   if (!offscreen_ && create && !offscreenError_) {
     std::string why;
-    offscreen_ = eng::CreateBackend("offscreen", {options_.width, options_.height, false}, &why);
+    offscreen_ = eng::CreateBackend("offscreen", {options_.width, options_.height, false, ""}, &why);
     if (!offscreen_) offscreenError_ = why;
   }
   if (!offscreen_) *error = offscreenError_.value_or("nothing drawn yet (a headless run draws for screenshot)");

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/DesktopSettings.h"
 #include "app/Options.h"
 #include "engine/core/Backend.h"
 #include "engine/setup/Platform.h"
@@ -24,8 +25,9 @@ class Runtime {
   // would; false with the loader's message when the file is refused.
   bool LoadScene(const std::string& name, std::string* error);
   // One frame of `dt` seconds: window events, the ad stand-in, the engine's
-  // frame and drawing. False once the window is closed or the game quits,
-  // and headless once a scene was refused.
+  // frame and drawing; only the window events while the app is in the
+  // background (minimised), so the game's clock stands still. False once the
+  // window is closed or the game quits, and headless once a scene was refused.
   bool Step(float dt);
   // Headless, the loader's message for a scene it refused during play: the
   // run ends with it (a window goes back to the scene that asked instead).
@@ -52,6 +54,7 @@ class Runtime {
   host::StandInAds ads_;
   host::AdOverlay adOverlay_{ads_};
   std::unique_ptr<eng::Backend> window_;
+  DesktopSettings settings_;
   std::unique_ptr<eng::Backend> offscreen_;
   std::optional<std::string> offscreenError_;  // set once making the off-screen renderer failed
 };

@@ -77,6 +77,7 @@ class LineParser {
 
   void Key();
   void Pref();
+  void Window();
   void Print();
   void Expect();
 
@@ -194,6 +195,8 @@ Command LineParser::Parse() {
     simple(Verb::Screenshot, 1, "screenshot FILE");
   } else if (v == "quit") {
     simple(Verb::Quit, 0, "quit");
+  } else if (v == "window") {
+    Window();
   } else {
     throw Mistake("unknown command '" + v + "'");
   }
@@ -207,6 +210,23 @@ void LineParser::Key() {
   if (!KnownKey(at(2))) throw Mistake("unknown key '" + at(2) + "' (space, escape, a..z, 0..9, f1..f12, ...)");
   c_.verb = how == "down" ? Verb::KeyDown : how == "up" ? Verb::KeyUp : Verb::KeyPress;
   Words(2, 3);
+}
+
+void LineParser::Window() {
+  static constexpr std::pair<std::string_view, eng::WindowEvent> kEvents[] = {
+      {"minimize", eng::WindowEvent::Minimized}, {"restore", eng::WindowEvent::Restored},
+      {"hide", eng::WindowEvent::Hidden},        {"show", eng::WindowEvent::Shown},
+      {"blur", eng::WindowEvent::FocusLost},     {"focus", eng::WindowEvent::FocusGained},
+  };
+  const char* usage = "window minimize|restore|hide|show|blur|focus";
+  Arity(2, 2, usage);
+  for (auto& [name, event] : kEvents)
+    if (at(1) == name) {
+      c_.verb = Verb::Window;
+      c_.window = event;
+      return;
+    }
+  Usage(usage);
 }
 
 void LineParser::Pref() {

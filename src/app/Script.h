@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AppLifecycle.h"
 #include "engine/device/Device.h"
 #include "engine/device/PrefStore.h"
 
@@ -16,7 +17,7 @@ enum class Verb {
   PrintStats, PrintPosition, PrintParam, PrintHealth,
   ExpectPref, ExpectText, ExpectActive, ExpectExists, ExpectMissing, ExpectChildren, ExpectScene,
   ExpectTimescale, ExpectLog, ExpectField, ExpectParam,
-  Screenshot, Quit,
+  Screenshot, Quit, Window,
 };
 
 struct Command {
@@ -32,6 +33,7 @@ struct Command {
   eng::LocalDate date{};
   // expect field: VALUE exactly as written (it is compared with the printed form).
   std::string expected;
+  eng::WindowEvent window{};  // window EVENT
 };
 
 // The most frames one command may run (`step N`, or `wait` at the current dt).

@@ -348,6 +348,9 @@ void ScriptRunner::Execute(const Command& c) {
         throw Unrunnable(why.starts_with("screenshot: ") ? why : "screenshot: " + why);
       break;
     }
+    case Verb::Window:
+      engine.HandleWindowEvent(c.window);
+      break;
     case Verb::Quit:
       break;
   }

@@ -23,6 +23,7 @@ TEST(Options, DefaultsDependOnHeadless) {
   EXPECT_FALSE(windowed->seed);
   EXPECT_FALSE(windowed->date);
   EXPECT_FALSE(windowed->script);
+  EXPECT_FALSE(windowed->verbose);
   auto headless = Parse({"--headless"}, &error);
   ASSERT_TRUE(headless) << error;
   EXPECT_EQ(headless->ads, Mode::Manual);
@@ -31,7 +32,7 @@ TEST(Options, DefaultsDependOnHeadless) {
 TEST(Options, ReadsEveryOption) {
   std::string error;
   auto o = Parse({"--headless", "--script", "-", "--data-dir", "/tmp/d//", "--scene", "Splash", "--seed", "18446744073709551615",
-                  "--date=2026-12-22", "--ads", "instant", "--size", "800x600", "--fps", "30"},
+                  "--date=2026-12-22", "--ads", "instant", "--size", "800x600", "--fps", "30", "--verbose"},
                  &error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -45,6 +46,7 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o->width, 800);
   EXPECT_EQ(o->fps, 30);
   EXPECT_EQ(o->height, 600);
+  EXPECT_TRUE(o->verbose);
   auto help = Parse({"--help"}, &error);
   ASSERT_TRUE(help);
   EXPECT_TRUE(help->help);

@@ -66,6 +66,7 @@ TEST(ScriptParser, ReadsEveryCommandForm) {
       {"expect log \"调用\"", Verb::ExpectLog, {"调用"}, {}},
       {"screenshot out/a.png", Verb::Screenshot, {"out/a.png"}, {}},
       {"quit", Verb::Quit, {}, {}},
+      {"window minimize", Verb::Window, {}, {}},
   };
   for (const Good& g : cases) {
     SCOPED_TRACE(g.line);
@@ -109,6 +110,12 @@ TEST(ScriptParser, ReadsValuesOfPrefsFlagsDatesAndFields) {
   EXPECT_EQ(c[8].date.DayNumber(), 20261231);
   EXPECT_EQ(c[9].words, (std::vector<std::string>{"Canvas", "Main", "data"}));
   EXPECT_EQ(c[9].expected, "[\"a b\",\"c\"]");
+  auto w = ParseScript("window minimize\nwindow restore\nwindow hide\nwindow show\nwindow blur\nwindow focus", &error);
+  ASSERT_TRUE(w) << error;
+  using E = eng::WindowEvent;
+  std::vector<E> events;
+  for (const Command& cmd : *w) events.push_back(cmd.window);
+  EXPECT_EQ(events, (std::vector<E>{E::Minimized, E::Restored, E::Hidden, E::Shown, E::FocusLost, E::FocusGained}));
 }
 
 TEST(ScriptParser, SkipsCommentsAndBlankLinesAndCountsLines) {
@@ -127,6 +134,8 @@ TEST(ScriptParser, NamesTheLineOfEveryMistake) {
       {"expect nothing", "script line 3: unknown command 'expect nothing'"},
       {"tap", "script line 3: expected tap PATH"},
       {"tap a b", "script line 3: expected tap PATH"},
+      {"window close", "script line 3: expected window minimize|restore|hide|show|blur|focus"},
+      {"window", "script line 3: expected window minimize|restore|hide|show|blur|focus"},
       {"step -1", "script line 3: N must be a whole number from 0 to 100000000, got '-1'"},
       {"step 1.5", "script line 3: N must be a whole number from 0 to 100000000, got '1.5'"},
       {"wait -2", "script line 3: SECONDS must not be negative"},

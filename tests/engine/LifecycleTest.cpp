@@ -212,5 +212,19 @@ TEST_F(Lifecycle, ShutdownAndBackgroundReachLiveBehaviours) {
                             "quit:a1", "quit:b"}));
 }
 
+TEST_F(Lifecycle, WindowEventsPutTheAppInTheBackgroundOnceEachWay) {
+  ASSERT_TRUE(e().LoadSceneNow("one", nullptr));
+  TakeTrace();
+  e().HandleWindowEvent(WindowEvent::Minimized);
+  e().HandleWindowEvent(WindowEvent::Hidden);  // still away: no second pause
+  EXPECT_TRUE(e().suspended());
+  EXPECT_EQ(TakeTrace(), (V{"pause:a:1", "pause:a-late:1", "pause:a1:1", "pause:b:1"}));
+  e().HandleWindowEvent(WindowEvent::Shown);
+  EXPECT_TRUE(TakeTrace().empty());
+  e().HandleWindowEvent(WindowEvent::Restored);
+  EXPECT_FALSE(e().suspended());
+  EXPECT_EQ(TakeTrace(), (V{"pause:a:0", "pause:a-late:0", "pause:a1:0", "pause:b:0"}));
+}
+
 }  // namespace
 }  // namespace eng::testutil

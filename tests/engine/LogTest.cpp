@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/device/Log.h"
@@ -70,6 +73,81 @@ TEST(Log, EchoPrefixesLevelOnStderrOnly) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[2].text, "broken");
   EXPECT_EQ(lines[3].text, "quiet");
+}
+
+TEST(Log, EchoLevelQuietsTheTerminalButKeepsEveryLine) {
+  Log log;
+  log.SetEchoLevel(LogLevel::Warning);
+  ::testing::internal::CaptureStderr();
+  log.Info("chatter");
+  log.Warning("careful");
+  log.Error("broken");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "W careful\nE broken\n");
+  std::uint64_t cursor = 0;
+  EXPECT_EQ(log.Since(cursor).size(), 3u);
+}
+
+class LogFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("curbside-logfile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string Read(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  // One run of the game: a log with the file, one line written.
+  void Run(const std::string& line, std::uintmax_t capacity = LogFile::kCapacity) {
+    Log log;
+    log.SetEcho(false);
+    log.SetFile(LogFile::Open(Path("curbside.log"), LogFile::kKeptRuns, capacity));
+    log.Info(line);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(LogFileTest, FileHasEveryLevelWithItsMark) {
+  Log log;
+  log.SetEchoLevel(LogLevel::Error);
+  log.SetFile(LogFile::Open(Path("curbside.log")));
+  ::testing::internal::CaptureStderr();
+  log.Info("随机种子 5");
+  log.Warning("careful");
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Read(Path("curbside.log")), "I 随机种子 5\nW careful\n");
+}
+
+TEST_F(LogFileTest, KeepsTheLastRunsOnly) {
+  for (int run = 1; run <= 5; ++run) Run("run " + std::to_string(run));
+  EXPECT_EQ(Read(Path("curbside.log")), "I run 5\n");
+  EXPECT_EQ(Read(Path("curbside.log.1")), "I run 4\n");
+  EXPECT_EQ(Read(Path("curbside.log.2")), "I run 3\n");
+  EXPECT_FALSE(std::filesystem::exists(Path("curbside.log.3")));
+}
+
+TEST_F(LogFileTest, StopsAtItsCapacityWithOneClosingLine) {
+  Log log;
+  log.SetEcho(false);
+  log.SetFile(LogFile::Open(Path("curbside.log"), LogFile::kKeptRuns, 64));
+  for (int i = 0; i < 100; ++i) log.Info("line " + std::to_string(i));
+  std::string text = Read(Path("curbside.log"));
+  EXPECT_TRUE(text.starts_with("I line 0\n"));
+  EXPECT_LT(text.size(), 64u + 80u);
+  EXPECT_NE(text.find("left out"), std::string::npos);
+  EXPECT_EQ(text.find("line 99"), std::string::npos);
+  std::uint64_t cursor = 0;
+  EXPECT_EQ(log.Since(cursor).size(), 100u);  // the ring still has them all
+}
+
+TEST_F(LogFileTest, UnwritableFolderGivesNoFile) {
+  EXPECT_EQ(LogFile::Open(Path("missing/curbside.log")), nullptr);
 }
 
 }  // namespace

@@ -44,6 +44,55 @@ TEST(WrapText, BreaksWhereTextMayBreak) {
   EXPECT_EQ(Lines(U"abc", 0), (L{U"a", U"b", U"c"}));  // each line holds at least one character
 }
 
+// Texts the game shows: at every width that holds the longest run the rules
+// keep together ("「踢」。"), no line starts with a closing mark or ends
+// with an opening one, and no character is lost.
+TEST(WrapText, ChinesePunctuationStaysWithItsText) {
+  const std::u32string closing = U"，。！？、；：」』）…”", opening = U"「『（“";
+  const std::u32string texts[] = {
+      U"今天的在线奖励都领完了，明天再来吧",
+      U"存储空间不足，进度暂时无法保存，正在重试",
+      U"“欢迎来到这条街，新来的！最近这里不太平，\n一帮二五仔天天在街上找麻烦……\n小心，他们来了！”",
+      U"按 J 出拳，按 K 踢腿；也可以点右下角的「拳」和「踢」。\n连着按，拳脚就连成一串。",
+      U"二五仔出手前胸口会闪橙色：按住 L，或者按住「挡」，\n就能挡下这一击；也可以赶紧躲开。",
+  };
+  for (const std::u32string& text : texts) {
+    for (int chars = 4; chars <= 30; ++chars) {
+      auto lines = Lines(text, 10.0f * float(chars));
+      std::u32string joined;
+      for (size_t n = 0; n < lines.size(); ++n) {
+        const std::u32string& l = lines[n];
+        ASSERT_LE(l.size(), size_t(chars));
+        if (l.empty()) continue;
+        if (n > 0) {
+          EXPECT_EQ(closing.find(l.front()), std::u32string::npos) << chars << " a line " << n;
+        }
+        EXPECT_EQ(opening.find(l.back()), std::u32string::npos) << chars << " a line " << n;
+        joined += l;
+      }
+      std::u32string want;
+      for (char32_t c : text)
+        if (c != U'\n' && c != U' ') want += c;
+      std::erase(joined, U' ');
+      EXPECT_EQ(joined, want) << chars;
+    }
+  }
+  // The comma goes down with the character before it.
+  using L = std::vector<std::u32string>;
+  EXPECT_EQ(Lines(U"今天的在线奖励都领完了，明天再来吧", 110), (L{U"今天的在线奖励都领完", U"了，明天再来吧"}));
+  EXPECT_EQ(Lines(U"点「拳」和「踢」", 30), (L{U"点", U"「拳」", U"和", U"「踢」"}));
+}
+
+// A break is worked out from the text around it, however far into a long
+// text it comes.
+TEST(WrapText, BreaksFarIntoALongText) {
+  std::u32string text;
+  for (int i = 0; i < 2000; ++i) text += U"人心难测，换个人再试试吧。";
+  auto lines = Lines(text, 50);
+  const std::u32string closing = U"，。";
+  for (size_t n = 1; n < lines.size(); ++n) ASSERT_EQ(closing.find(lines[n].front()), std::u32string::npos) << n;
+}
+
 // Only the lines asked for are made, however long the text.
 TEST(WrapText, StopsAfterMaxLines) {
   const std::u32string text(10 << 20, U'x');

@@ -359,6 +359,21 @@ void RedMark(Painter& p) {
 
 // The menu's backdrop: a street at dusk, sky fading from violet to orange
 // over a skyline, lit windows, and street lamps with warm pools of light.
+// The application's icon: the green bin under a lit street lamp on a dusk
+// tile. Drawn anew at each size, so the small ones stay crisp.
+void AppIcon(Painter& p) {
+  p.Fill(Box({0.5f, 0.5f}, {0.48f, 0.48f}, 0.16f), Rgb(0x231c45));
+  p.Fill(Box({0.5f, 0.78f}, {0.48f, 0.2f}, 0.16f), Rgb(0xf2894a));
+  p.Fill(Box({0.5f, 0.66f}, {0.48f, 0.08f}), Rgb(0xf2894a));
+  p.Fill(Box({0.5f, 0.9f}, {0.44f, 0.04f}, 0.02f), Rgb(0x5b5566));
+  p.Fill(Circle({0.26f, 0.22f}, 0.16f), Rgb(0xffc56b, 0.3f));
+  p.Inked(Segment({0.26f, 0.26f}, {0.26f, 0.88f}, 0.03f), Rgb(0x3a3f47), 0.03f);
+  p.Inked(Circle({0.26f, 0.22f}, 0.07f), Rgb(0xffd27a), 0.03f);
+  p.Inked(Poly({{0.42f, 0.46f}, {0.86f, 0.46f}, {0.81f, 0.88f}, {0.47f, 0.88f}}), Rgb(0x43a047), 0.04f);
+  p.Inked(Box({0.64f, 0.41f}, {0.25f, 0.05f}, 0.02f), Rgb(0x2e7d32), 0.03f);
+  for (float x : {0.56f, 0.64f, 0.72f}) p.Fill(Segment({x, 0.55f}, {x, 0.8f}, 0.022f), Rgb(0x1b5e20));
+}
+
 Picture DuskStreet() {
   Painter p(512);
   const vec4 top = Rgb(0x231c45), horizon = Rgb(0xf2894a);
@@ -443,6 +458,13 @@ std::vector<PictureRecipe> Pictures() {
   icon("image/padlock", LevelPadlock);
   icon("image/loading", Loading);
   icon("image/hong", RedMark);
+  // The desktop's icons of the game, and the window's own.
+  for (int size : {16, 32, 48, 64, 128, 256})
+    t.push_back({"icon/curbside-" + std::to_string(size), [size] {
+                   Painter p(size);
+                   AppIcon(p);
+                   return p.Done();
+                 }});
   std::vector<Draw> items = Items();
   for (size_t i = 0; i < items.size(); ++i) icon("image/item" + std::to_string(101 + i), items[i]);
   return t;

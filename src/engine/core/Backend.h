@@ -22,6 +22,8 @@ class Backend {
   // Writes a PNG of the current frame.
   virtual bool Screenshot(Engine& engine, const std::string& pngPath, std::string* error) = 0;
   virtual AudioOutput* audio() = 0;
+  // Full screen on the desktop (a window that cannot, ignores it).
+  virtual void SetFullscreen(bool /*on*/) {}
   // One line: the last frame's time, draw calls and texture uploads.
   virtual std::string Stats() const = 0;
 };
@@ -29,6 +31,7 @@ class Backend {
 struct BackendOptions {
   int width = 1280, height = 720;
   bool vsync = true;
+  std::string icon;  // the window's icon, a PNG file ("" or unreadable: the system's)
 };
 
 using BackendFactory = std::function<std::unique_ptr<Backend>(const BackendOptions&, std::string* error)>;

@@ -284,6 +284,15 @@ void Engine::SetBackground(bool background) {
   for (Behaviour* b : list)
     if (!b->dead_) b->OnApplicationPause(background);
   if (background && services_.prefs) services_.prefs->Flush();
+  if (services_.audio) services_.audio->Pause(background);
+}
+
+void Engine::HandleWindowEvent(WindowEvent event) {
+  if (lifecycle_.Handle(event)) SetBackground(lifecycle_.suspended());
+}
+
+void Engine::SetPauseOnFocusLoss(bool on) {
+  if (lifecycle_.SetPauseOnFocusLoss(on)) SetBackground(lifecycle_.suspended());
 }
 
 void Engine::Forget(Behaviour& b) {

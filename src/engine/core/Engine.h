@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AppLifecycle.h"
 #include "engine/core/Assets.h"
 #include "engine/core/ContactRegistry.h"
 #include "engine/device/Device.h"
@@ -139,8 +140,16 @@ class Engine {
   // preference store and queued file writes are flushed. Called once by the
   // program before it exits.
   void Shutdown();
-  // The app goes to the background (true) or comes back (false).
+  // The app goes to the background (true) or comes back (false): the
+  // behaviours hear OnApplicationPause, going saves the preferences at once,
+  // and the sound device pauses while away.
   void SetBackground(bool background);
+  // The window's events; minimised, hidden (or out of focus, when that
+  // pauses) the app is in the background and the program runs no frames, so
+  // the game's clock stands still until it is shown again.
+  void HandleWindowEvent(WindowEvent event);
+  void SetPauseOnFocusLoss(bool on);
+  bool suspended() const { return lifecycle_.suspended(); }
 
   // One frame of `dt` real seconds.
   void Frame(float dt);
@@ -172,6 +181,7 @@ class Engine {
   Input input_;
   Time time_;
   float volume_ = 1;
+  AppLifecycle lifecycle_;
   Scheduler scheduler_;
   ContactRegistry contacts_;
   std::vector<std::unique_ptr<System>> systems_;

@@ -16,6 +16,8 @@ class AudioOutput {
   virtual void Stop(int voice) = 0;
   virtual void SetVolume(float volume) = 0;  // global, 0..1
   virtual void SetVoiceVolume(int voice, float volume) = 0;  // one voice's, 0..1
+  // Silent while the app is in the background; the voices keep their place.
+  virtual void Pause(bool paused) = 0;
 };
 
 }  // namespace eng

@@ -26,11 +26,14 @@ void Log::Warning(std::string_view text) { Add(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Add(LogLevel::Error, text); }
 
 void Log::SetEcho(bool on) { echo_ = on; }
+void Log::SetEchoLevel(LogLevel least) { echoLevel_ = least; }
+void Log::SetFile(std::unique_ptr<LogFile> file) { file_ = std::move(file); }
 
 std::uint64_t Log::End() const { return end_; }
 
 void Log::Add(LogLevel level, std::string_view text) {
-  if (echo_) {
+  if (file_) file_->Write(Prefix(level), text);
+  if (echo_ && level >= echoLevel_) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
   }
   LogLine line{level, std::string(text)};

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/device/LogFile.h"
 
 namespace eng {
 
@@ -15,8 +18,9 @@ struct LogLine {
 };
 
 // The game's log: plain lines echoed to stderr and kept in a ring of the
-// most recent lines, which the automation driver reads with a cursor.
-// Lines are numbered from 0; End() is the number of the next line.
+// most recent lines, which the automation driver reads with a cursor, and
+// written to a file when the program gives one. Lines are numbered from 0;
+// End() is the number of the next line.
 class Log {
  public:
   static constexpr std::size_t kCapacity = 20000;
@@ -28,6 +32,11 @@ class Log {
   // Echo to stderr (on by default). The level prefix ("I ", "W ", "E ")
   // appears only there, never in the stored text.
   void SetEcho(bool on);
+  // Only lines of this level and above are echoed (Info, all of them, by
+  // default); the ring and the file keep every line.
+  void SetEchoLevel(LogLevel least);
+  // Every line from now on also goes to `file` (null: none).
+  void SetFile(std::unique_ptr<LogFile> file);
 
   std::uint64_t End() const;
   // Lines from cursor onward that are still in the ring; sets cursor to End().
@@ -39,6 +48,8 @@ class Log {
   std::vector<LogLine> ring_;  // line n lives at ring_[n % kCapacity]
   std::uint64_t end_ = 0;
   bool echo_ = true;
+  LogLevel echoLevel_ = LogLevel::Info;
+  std::unique_ptr<LogFile> file_;
 };
 
 }  // namespace eng

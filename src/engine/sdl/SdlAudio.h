@@ -25,6 +25,7 @@ class SdlAudio : public AudioOutput {
   void Stop(int voice) override;
   void SetVolume(float volume) override;
   void SetVoiceVolume(int voice, float volume) override;
+  void Pause(bool paused) override { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
 
  private:
   SdlAudio() = default;

@@ -1,9 +1,11 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include <cctype>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/device/HostOverlay.h"
+#include "engine/sdl/SpriteLoader.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextEntry.h"
 #include "engine/ui/Ui.h"
@@ -30,6 +32,21 @@ const char* OtherButton(const SDL_MouseButtonEvent& b) {
   if (b.button == SDL_BUTTON_RIGHT) return "mouseright";
   if (b.button == SDL_BUTTON_MIDDLE) return "mousemiddle";
   return nullptr;
+}
+
+// The window events that say whether the game is seen; a maximised window
+// is no longer minimised either.
+std::optional<WindowEvent> Lifecycle(Uint8 event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent::Minimized;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: return WindowEvent::Restored;
+    case SDL_WINDOWEVENT_HIDDEN: return WindowEvent::Hidden;
+    case SDL_WINDOWEVENT_SHOWN: return WindowEvent::Shown;
+    case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent::FocusLost;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent::FocusGained;
+    default: return std::nullopt;
+  }
 }
 
 const bool kRegistered = [] {
@@ -66,6 +83,7 @@ std::unique_ptr<Backend> SdlBackend::Create(const BackendOptions& options, std::
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   b->window_ = SDL_CreateWindow("Curbside 街头求生", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (b->window_) b->SetIcon(options.icon);
   if (b->window_) b->context_ = SDL_GL_CreateContext(b->window_);
   if (!b->context_) {
     *error = std::string("sdl front end: no OpenGL 3.3 window: ") + SDL_GetError();
@@ -88,6 +106,17 @@ SdlBackend::~SdlBackend() {
   }
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::SetIcon(const std::string& pngPath) {
+  SpriteImage icon;
+  std::string why;
+  if (pngPath.empty() || !SpriteLoader::Load(pngPath, &icon, &why)) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);  // SDL keeps a copy
+  SDL_FreeSurface(surface);
 }
 
 glm::vec2 SdlBackend::Pixels(float x, float y) const {
@@ -167,13 +196,12 @@ void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
       if (TextEntry* entry = Entry(engine)) entry->SetText(entry->text() + e.text.text);
       break;
     case SDL_TEXTEDITING: input_.composition = e.edit.text; break;
-    // Going to the background (minimised here, paused on a phone) lets the
-    // game save at once; coming back tells it too.
-    case SDL_APP_WILLENTERBACKGROUND: engine.SetBackground(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: engine.SetBackground(false); break;
+    // Going to the background (minimised or hidden here, paused on a phone)
+    // saves the game and stops it until it comes back.
+    case SDL_APP_WILLENTERBACKGROUND: engine.HandleWindowEvent(WindowEvent::Hidden); break;
+    case SDL_APP_DIDENTERFOREGROUND: engine.HandleWindowEvent(WindowEvent::Shown); break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetBackground(true);
-      if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.SetBackground(false);
+      if (auto event = Lifecycle(e.window.event)) engine.HandleWindowEvent(*event);
       break;
     default: break;
   }
@@ -191,11 +219,9 @@ void SdlBackend::Key(Engine& engine, const SDL_KeyboardEvent& k) {
     return;
   }
   engine.input().KeyDown(name);
-  if (k.keysym.sym == SDLK_F11) {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
 }
+
+void SdlBackend::SetFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
 
 // System text input (and its input method window) runs only while a text
 // entry is selected, placed under that entry.

@@ -13,8 +13,8 @@ namespace eng {
 
 class TextEntry;
 
-// The desktop window: a resizable SDL window with a GL 3.3 context (F11
-// switches full screen), mouse, touch, keyboard and text input fed into the
+// The desktop window: a resizable SDL window with a GL 3.3 context (or the
+// desktop's full screen), mouse, touch, keyboard and text input fed into the
 // engine exactly as the driver feeds them, and the sound device when there
 // is one. Registered as the "sdl" front end.
 class SdlBackend : public Backend {
@@ -26,10 +26,12 @@ class SdlBackend : public Backend {
   void Render(Engine& engine) override;
   bool Screenshot(Engine& engine, const std::string& pngPath, std::string* error) override;
   AudioOutput* audio() override { return audio_.get(); }
+  void SetFullscreen(bool on) override;
   std::string Stats() const override { return renderer_->Stats(); }
 
  private:
   SdlBackend() = default;
+  void SetIcon(const std::string& pngPath);
   void Handle(Engine& engine, const SDL_Event& e);
   void Key(Engine& engine, const SDL_KeyboardEvent& k);
   void FollowTextEntry(Engine& engine);

@@ -1,5 +1,9 @@
 #include "engine/sdl/TextLayout.h"
 
+#include <algorithm>
+
+#include "engine/sdl/LineBreaks.h"
+
 namespace eng {
 
 std::u32string DecodeUtf8(std::string_view s) {
@@ -23,17 +27,26 @@ std::u32string DecodeUtf8(std::string_view s) {
   return out;
 }
 
-static bool Cjk(char32_t c) { return c >= 0x2e80 && c < 0xfe70 && c != 0xfeff; }
-
 std::vector<TextLine> WrapText(const std::u32string& text, const std::function<float(char32_t)>& advance,
                                float maxWidth, size_t maxLines) {
   std::vector<TextLine> lines;
+  LineBreaks breaks(text);
   size_t start = 0;
   float width = 0;
+  // The end of the line's last character other than a space, and the width up to there.
+  size_t inkEnd = 0;
+  float inkWidth = 0;
   // Where the current line could end, where the next would begin, and the width up to there.
   size_t breakEnd = 0, breakNext = 0;
   float breakWidth = 0;
   bool canBreak = false;
+  auto add = [&](size_t k) {
+    width += advance(text[k]);
+    if (text[k] != U' ') {
+      inkEnd = k + 1;
+      inkWidth = width;
+    }
+  };
   for (size_t i = 0; i < text.size(); ++i) {
     if (lines.size() == maxLines) return lines;
     char32_t c = text[i];
@@ -44,30 +57,25 @@ std::vector<TextLine> WrapText(const std::u32string& text, const std::function<f
       canBreak = false;
       continue;
     }
-    float a = advance(c);
-    if (c != U' ' && width + a > maxWidth && i > start) {
+    if (c != U' ' && width + advance(c) > maxWidth && i > start) {
       if (canBreak && breakNext > start) {
         lines.push_back({start, breakEnd, breakWidth});
         start = breakNext;
-        width = 0;
-        for (size_t k = start; k < i; ++k) width += advance(text[k]);
-      } else {
+      } else {  // no break in the line: cut where it overflows
         lines.push_back({start, i, width});
         start = i;
-        width = 0;
       }
+      width = 0;
+      inkEnd = start;
+      inkWidth = 0;
+      for (size_t k = start; k < i; ++k) add(k);
       canBreak = false;
     }
-    if (c == U' ' || (Cjk(c) && i > start)) {  // a break before this character
-      breakEnd = i;
-      breakNext = c == U' ' ? i + 1 : i;
-      breakWidth = width;
-      canBreak = true;
-    }
-    width += a;
-    if (Cjk(c)) {  // and after it
-      breakEnd = breakNext = i + 1;
-      breakWidth = width;
+    add(i);
+    if (i + 1 < text.size() && text[i + 1] != U'\n' && breaks.AllowedAfter(i)) {
+      breakEnd = std::max(inkEnd, start);
+      breakWidth = breakEnd > start ? inkWidth : 0;
+      breakNext = i + 1;
       canBreak = true;
     }
   }

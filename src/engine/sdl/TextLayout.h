@@ -16,10 +16,12 @@ struct TextLine {
   float width;
 };
 
-// Breaks text into lines no wider than maxWidth: at "\n", at spaces, and
-// between Chinese characters (which need no spaces). A word wider than the
-// line is broken where it overflows. Spaces at a break are dropped. At most
-// maxLines lines are made; the text after them is not looked at.
+// Breaks text into lines no wider than maxWidth: at "\n", and where the
+// Unicode line-breaking rules allow (libunibreak, with the Chinese
+// conventions): after spaces, between Chinese characters, never before a
+// closing mark such as "，。！？、」" nor after an opening one. A word wider
+// than the line is broken where it overflows. Spaces at a break are dropped.
+// At most maxLines lines are made; the text far after them is not looked at.
 std::vector<TextLine> WrapText(const std::u32string& text, const std::function<float(char32_t)>& advance,
                                float maxWidth, size_t maxLines = SIZE_MAX);
 
