@@ -50,27 +50,47 @@ def public(animator=False):
                             enumerate([(-8, -2, 0x6a1b9a, 90), (8.5, 3, 0x2e7d32, -90), (-8, 10, 0xef6c00, 120)])])
 
 
-def thugs(spots, hidden=False, health=60, brain=None, punch=8, kick=13):
-    shirts = [0x7b1f1f, 0x3e2723, 0x263238, 0x4a148c, 0x1b5e20, 0x5d4037]
-    return group("Enemies", [thug(f"Thug{i}", (x, 0, z), health=health, shirt=shirts[i % 6], active=not hidden,
-                                  brain=brain, punch=punch, kick=kick) for i, (x, z) in enumerate(spots)])
-
-
-# From level 4 on the thugs grow tougher: more health, harder blows, less
-# waiting between attacks and, from level 9, three at a time.
-TOUGHER = {
-    4: dict(health=60),
-    5: dict(health=65),
-    6: dict(health=70, punch=9),
-    7: dict(health=75, punch=9, kick=14),
-    8: dict(health=75, punch=10, kick=14, brain={"thinkMin": 0.5, "thinkMax": 1.4}),
-    9: dict(health=80, punch=10, kick=15, brain={"thinkMin": 0.5, "thinkMax": 1.3, "maxAttackers": 3}),
-    10: dict(health=90, punch=11, kick=16, brain={"thinkMin": 0.4, "thinkMax": 1.2, "maxAttackers": 3}),
+# How hard each level's thugs fight, rising level by level: their health,
+# the damage of a punch and a kick, how long the chest shows its wind-up
+# before a punch, how many may go for the player at once and how long the
+# others circle before trying (seconds, least and most), and the first-aid
+# kits lying about. src/story/README.md has the same table.
+TUNING = {
+    1: dict(health=40, punch=6, kick=10, windup=0.65, attackers=1, think=(1.0, 2.2), aid=0),
+    2: dict(health=45, punch=7, kick=11, windup=0.62, attackers=1, think=(0.9, 2.0), aid=0),
+    3: dict(health=50, punch=7, kick=12, windup=0.6, attackers=1, think=(0.9, 1.9), aid=0),
+    4: dict(health=55, punch=8, kick=12, windup=0.6, attackers=2, think=(0.8, 1.8), aid=0),
+    5: dict(health=60, punch=8, kick=13, windup=0.58, attackers=2, think=(0.8, 1.7), aid=0),
+    6: dict(health=60, punch=9, kick=14, windup=0.56, attackers=2, think=(0.7, 1.6), aid=0),
+    7: dict(health=65, punch=10, kick=15, windup=0.55, attackers=2, think=(0.7, 1.5), aid=1),
+    8: dict(health=70, punch=11, kick=16, windup=0.55, attackers=2, think=(0.6, 1.4), aid=1),
+    9: dict(health=70, punch=12, kick=17, windup=0.52, attackers=2, think=(0.6, 1.3), aid=1),
+    10: dict(health=75, punch=12, kick=18, windup=0.5, attackers=2, think=(0.5, 1.2), aid=2),
 }
+# Where the kits lie: on the pavements beside the fights.
+AID_SPOTS = [(-6.5, 0, 4), (6.5, 0, 14)]
 
 
 def gang(n, spots, hidden=False):
-    return thugs(spots, hidden=hidden, **TOUGHER[n])
+    """Level n's thugs at `spots`, tuned as TUNING says."""
+    t = TUNING[n]
+    brain = {"maxAttackers": t["attackers"], "thinkMin": t["think"][0], "thinkMax": t["think"][1]}
+    shirts = [0x7b1f1f, 0x3e2723, 0x263238, 0x4a148c, 0x1b5e20, 0x5d4037]
+    return group("Enemies", [thug(f"Thug{i}", (x, 0, z), health=t["health"], shirt=shirts[i % 6], active=not hidden,
+                                  brain=brain, punch=t["punch"], kick=t["kick"], windup=t["windup"])
+                             for i, (x, z) in enumerate(spots)])
+
+
+def first_aid(n):
+    """Level n's first-aid kits: each gives a hurt player 40 health."""
+    return group("Aid", [{"name": f"Kit{i}", "position": list(pos), "components": [
+        {"class": "Collider", "shape": "box", "size": [1.2, 2, 1.2], "center": [0, 0.6, 0], "isTrigger": True},
+        {"class": "HealthPickup", "amount": 40}], "children": [
+        mesh("box", "box", (0, 0.25, 0), (0.6, 0.4, 0.4), rgb(0xf5f5f5)),
+        mesh("crossH", "box", (0, 0.3, -0.205), (0.3, 0.09, 0.02), rgb(0xd32f2f)),
+        mesh("crossV", "box", (0, 0.3, -0.205), (0.09, 0.3, 0.02), rgb(0xd32f2f)),
+        mesh("glow", "cylinder", (0, 0.01, 0), (1.2, 0.02, 1.2), rgb(0x66bb6a, 0.45))]}
+        for i, pos in enumerate(AID_SPOTS[:TUNING[n]["aid"]])])
 
 
 start = {"name": "PlayerPosition", "position": [0, 0, -24]}
@@ -82,12 +102,12 @@ levels = {
          "components": [{"class": "Collider", "shape": "box", "size": [5, 2, 2], "center": [0, 1, 0],
                          "isTrigger": True}]},
         # The first fight: they come one at a time.
-        public(), thugs([(-4, 12), (4, 14), (0, 18)], health=50, brain={"maxAttackers": 1}), group("Items", [])],
+        public(), gang(1, [(-4, 12), (4, 14), (0, 18)]), group("Items", [])],
     # Level 2: the thugs hang about the crossing.
-    2: [start, cut_camera((0, 5, -4), (16, 0, 0)), thugs([(-3, 8), (3, 10), (0, 15), (6, 19)]),
+    2: [start, cut_camera((0, 5, -4), (16, 0, 0)), gang(2, [(-3, 8), (3, 10), (0, 15), (6, 19)]),
         group("Items", [])],
     # Level 3: the suitcase shows at the far end once the street is clear.
-    3: [start, cut_camera((0, 3.5, 18), (22, 0, 0)), thugs([(-3, 6), (3, 9), (-2, 16), (4, 18), (0, 22)]),
+    3: [start, cut_camera((0, 3.5, 18), (22, 0, 0)), gang(3, [(-3, 6), (3, 9), (-2, 16), (4, 18), (0, 22)]),
         group("Items", [suitcase("Suitcase", (0, 0, 27))])],
     # Level 4: thugs round the girl at the end of the street; once they are
     # down she dances.
@@ -116,7 +136,8 @@ levels = {
          group("Items", [])],
 }
 for n, children in levels.items():
-    prefab(f"StoryLevel{n}", {"name": f"StoryLevel{n}", "children": children})
+    aid = [first_aid(n)] if TUNING[n]["aid"] else []
+    prefab(f"StoryLevel{n}", {"name": f"StoryLevel{n}", "children": children + aid})
 
 # The information canvases: child n - 1 for level n. Each is named
 # "Information" (only the current level's is shown); child 0 is its panel
@@ -244,11 +265,11 @@ def row(title, x, pictures):
 # child n of "Canvas": (name, title, keys, on-screen controls, what to do, OK operation)
 lessons = [
     ("PunchDialogue", "出拳 Punch", [("J", -50), ("K", 50)], [("Punch", "拳 J", -60), ("Kick", "踢 K", 60)],
-     "按 J 出拳，按 K 踢腿；也可以点右下角的「拳」和「踢」。\n连着按，拳脚就连成一串。", "PunchOk"),
+     "按 J 出拳，按 K 踢腿；也可以点右下角的「拳」和「踢」。\n连着打中三下，对手就会被打得踉跄后退。", "PunchOk"),
     ("JumpDialogue", "跳跃 Jump", [("空格 Space", 0, 200)], [("Jump", "跳 空格", 0)],
      "按空格键，或者点右下角的「跳」，就能跳起来。", "JumpOk"),
-    ("BlockDialogue", "格挡 Block", [("L", 0)], [("Block", "挡 L", 0)],
-     "二五仔出手前胸口会闪橙色：按住 L，或者按住「挡」，\n就能挡下这一击；也可以赶紧躲开。", "BlockOk"),
+    ("BlockDialogue", "格挡 Block", [("L", -50), ("U", 50)], [("Block", "挡 L", -60), ("Roll", "滚 U", 60)],
+     "二五仔出手前胸口会闪橙色：按住 L，或者按住「挡」，就能挡下这一击；\n按 U 或「滚」翻滚躲开，翻滚的一瞬间什么都打不到你。", "BlockOk"),
     ("AimDialogue", "瞄准 Aim", [("Q", 0)], [("Aim", "瞄 Q", 0)],
      "按住 Q 对准最近的二五仔，镜头会移到肩膀后面；\n点一下「瞄」打开，再点一下关上。", "AimOk"),
     ("RunDialogue", "奔跑 Run", [("W A S D", -60, 170), ("Shift", 90, 110)], [("stick", "", -70), ("Run", "跑 R", 80)],

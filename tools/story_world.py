@@ -57,15 +57,16 @@ def character(name, shirt, trousers, skin=0xe0ac69, hair=0x2b1d14, pos=(0, 0, 0)
 
 
 def thug(name, pos, yaw=180, health=60, shirt=0x7b1f1f, trousers=0x2d2d38, active=True, brain=None, punch=8,
-         kick=13):
+         kick=13, windup=0.55):
     """An enemy: a fighter of team 1 walked by a navigation agent, whose
-    torso flashes while it winds up a blow."""
+    torso flashes for `windup` seconds before a punch (a kick shows 0.2 s
+    longer). Thugs strike once and step back, so their blows make no combo."""
     bar = mesh("healthBar", "box", (0, 2.2, 0), (0.8, 0.07, 0.07), rgb(0xe53935))
     o = character(name, shirt, trousers, 0xc68642, 0x111111, pos, yaw, [
         {"class": "EnemyBrain", "thinkMin": 0.6, "thinkMax": 1.6, **(brain or {})},
         {"class": "Fighter", "team": 1, "maxHealth": health, "health": health, "walkSpeed": 2.2, "runSpeed": 3.2,
-         "punchDamage": punch, "kickDamage": kick, "punchWindup": 0.55, "kickWindup": 0.75, "recover": 0.6,
-         "reach": 1.4, "hurtTime": 0.45, "poise": 1.2},
+         "punchDamage": punch, "kickDamage": kick, "punchWindup": windup, "kickWindup": windup + 0.2, "recover": 0.6,
+         "reach": 1.4, "hurtTime": 0.45, "poise": 1.2, "comboHits": 0},
         {"class": "NavAgent", "speed": 3.2, "radius": 0.4, "height": 1.8, "updateRotation": False},
         {"class": "EnemyDeath"},
     ], active, children=[bar], fighter=True)
@@ -174,7 +175,7 @@ def player(name="3rdPersonController", pos=(0, 0, -20), story=True):
     comps = [{"class": "ThirdPersonController", "camera": "3rdPersonCamera", "stick": "UI/stick",
               "blockButton": "UI/Block", "runButton": "UI/Run", "aimButton": "UI/Aim"},
              {"class": "Fighter", "team": 0, "maxHealth": 100, "health": 100, "punchDamage": 7, "kickDamage": 12,
-              "punchWindup": 0.12, "kickWindup": 0.25, "recover": 0.3, "reach": 1.5},
+              "punchWindup": 0.12, "kickWindup": 0.25, "recover": 0.3, "reach": 1.5, "blockFactor": 0},
              {"class": "CharacterMover", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}]
     o = character(name, 0x2e6fd0, 0x3c3f58, 0xf1c27d, 0x3b2414, pos, 0, comps, fighter=True)
     if story:
@@ -193,7 +194,7 @@ def camera(target="3rdPersonController"):
 
 
 PAD_ICONS = {"Run": "image/run", "Jump": "image/jump", "Aim": "image/aim", "Block": "image/block",
-             "Kick": "image/kick", "Punch": "image/punch"}
+             "Kick": "image/kick", "Punch": "image/punch", "Roll": "image/roll"}
 
 
 def pad_button(op, label, pos, comps=(), anchor=(1, 0)):
@@ -208,8 +209,9 @@ def controls(pause_target, pause_op="Pause"):
     """The screen controls of the player: stick, action buttons, health bar
     and the pause button; children of the canvas "UI"."""
     p = "3rdPersonController"
-    pad = [("Run", "跑 R", (-300, 205)), ("Jump", "跳 空格", (-185, 205)), ("Aim", "瞄 Q", (-70, 205)),
-           ("Block", "挡 L", (-300, 90)), ("Kick", "踢 K", (-185, 90)), ("Punch", "拳 J", (-70, 90))]
+    pad = [("Roll", "滚 U", (-415, 90)), ("Run", "跑 R", (-300, 205)), ("Jump", "跳 空格", (-185, 205)),
+           ("Aim", "瞄 Q", (-70, 205)), ("Block", "挡 L", (-300, 90)), ("Kick", "踢 K", (-185, 90)),
+           ("Punch", "拳 J", (-70, 90))]
     items = [
         ui("stick", (150, 150), (220, 220), [image("image/stick"), {"class": "TouchStick"}],
            [ui("knob", (0, 0), (96, 96), [image("image/knob", raycast=False)])], anchor=(0, 0)),
@@ -220,7 +222,7 @@ def controls(pause_target, pause_op="Pause"):
         ui("pause", (-30, -30), (130, 60), [image("image/button", BUTTON),
                                             {"class": "Button", "onClick": [{"target": pause_target, "op": pause_op}]}],
            [full("label", [text("暂停", 28, INK)])], anchor=(1, 1), pivot=(1, 1)),
-        ui("keys", (0, 16), (1100, 30), [text("W A S D 移动   J 拳   K 踢   L 格挡   空格 跳   Shift 跑   Q 瞄准   ← → 转镜头",
+        ui("keys", (0, 16), (1100, 30), [text("W A S D 移动   J 拳   K 踢   L 格挡   U 翻滚   空格 跳   Shift 跑   Q 瞄准   ← → 转镜头",
                                               20, [1, 1, 1, 0.75])], anchor=(0.5, 0), pivot=(0.5, 0)),
     ]
     for op, label, (x, y) in pad:

@@ -13,6 +13,7 @@
 #include "engine/thirdperson/Radar.h"
 #include "engine/thirdperson/Fighter.h"
 #include "engine/thirdperson/FighterPose.h"
+#include "engine/thirdperson/HealthPickup.h"
 #include "engine/thirdperson/ThirdPersonCamera.h"
 #include "engine/thirdperson/ThirdPersonController.h"
 #include "engine/thirdperson/TouchStick.h"
@@ -115,6 +116,93 @@ TEST_F(Brawl, AHitDuringTheWindupStopsTheBlowUnlessTheFighterStillHasPoise) {
       Seconds(0.8f);
       EXPECT_EQ(hero.health, keepsGoing ? 100 - thug.punchDamage : 100);
     }
+  }
+}
+
+TEST_F(Brawl, ARollCarriesTheFighterAndNoBlowLandsDuringItsGuard) {
+  struct Case {
+    float rollAt;  // seconds into the thug's wind-up; < 0: no roll
+    bool hurt;
+  } cases[] = {
+      {-1, true},    // standing there
+      {0.45f, false},  // rolled just before the blow: the guard covers it
+      {0.0f, true},    // rolled too early: the guard is over when the blow lands
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    Fighter& thug = Make(1, {10.0f * i, 0, 0});
+    thug.punchWindup = 0.6f;
+    Fighter& hero = Make(0, {10.0f * i, 0, 1.2f}, 180);
+    hero.rollSpeed = 0;  // rolling in place, so only the guard can save him
+    thug.StartAttack(Fighter::Attack::Punch);
+    if (cases[i].rollAt >= 0) {
+      Seconds(cases[i].rollAt);
+      EXPECT_TRUE(hero.Roll({0, 0, 1}));
+      EXPECT_EQ(hero.phase(), Fighter::Phase::Roll);
+      EXPECT_FALSE(hero.StartAttack(Fighter::Attack::Punch));  // busy rolling
+    }
+    Seconds(1);
+    EXPECT_EQ(hero.health < 100, cases[i].hurt);
+  }
+  // A roll goes its way at its speed, and the next waits for the cool-down.
+  Fighter& hero = Make(0, {0, 0, -20});
+  EXPECT_TRUE(hero.Roll({1, 0, 0}));
+  Seconds(hero.rollTime + 0.05f);
+  EXPECT_NEAR(hero.object().WorldPosition().x, hero.rollSpeed * hero.rollTime, 0.2f);
+  EXPECT_EQ(hero.phase(), Fighter::Phase::Free);
+  EXPECT_FALSE(hero.Roll({1, 0, 0}));
+  Seconds(hero.rollCooldown);
+  EXPECT_TRUE(hero.Roll({0, 0, 0}));  // no way given: backwards
+  Seconds(hero.rollTime + 0.05f);
+  EXPECT_LT(hero.object().WorldPosition().z, -20 - 1);
+}
+
+TEST_F(Brawl, TheLastBlowOfAComboStaggersThroughPoiseAndThrowsBack) {
+  struct Case {
+    float gap;           // seconds between the blows
+    bool blockSecond;    // the victim blocks the second blow
+    bool staggered;
+  } cases[] = {{0.6f, false, true}, {1.4f, false, false}, {0.6f, true, false}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    Fighter& hero = Make(0, {10.0f * i, 0, 0});
+    Fighter& thug = Make(1, {10.0f * i, 0, 1.2f}, 180);
+    thug.poise = 10;  // single blows never stop him again after the first
+    for (int blow = 0; blow < 3; ++blow) {
+      thug.SetBlocking(blow == 1 && cases[i].blockSecond);
+      ASSERT_TRUE(hero.StartAttack(Fighter::Attack::Punch)) << blow;
+      Seconds(cases[i].gap);
+    }
+    bool reeling = thug.phase() == Fighter::Phase::Hurt;
+    EXPECT_EQ(reeling, cases[i].staggered);
+    EXPECT_EQ(thug.object().WorldPosition().z > 1.2f + thug.knockback * 0.8f, cases[i].staggered);
+    if (cases[i].staggered) {
+      Seconds(thug.staggerTime - cases[i].gap - 0.1f);
+      EXPECT_EQ(thug.phase(), Fighter::Phase::Hurt);  // longer than a plain reel
+    }
+  }
+}
+
+TEST_F(Brawl, HealthFoundHealsAHurtFighterOfItsTeamOnce) {
+  struct Case {
+    int team;
+    float health;
+    float after;
+    bool taken;
+  } cases[] = {{0, 30, 70, true}, {0, 90, 100, true}, {0, 100, 100, false}, {1, 30, 30, false}, {0, 0, 0, false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.health);
+    Fighter& f = Make(c.team, {0, 0, 0});
+    f.health = c.health;
+    t.Frames(1);  // health at zero: dead
+    Object& kit = e().CreateObject("kit");
+    auto* pickup = kit.AddBehaviour<HealthPickup>();
+    pickup->amount = 40;
+    pickup->OnTriggerEnter(f.object());
+    EXPECT_FLOAT_EQ(f.health, c.after);
+    EXPECT_EQ(!kit.activeSelf(), c.taken);
+    pickup->OnTriggerEnter(f.object());  // gone: nothing more
+    EXPECT_FLOAT_EQ(f.health, c.after);
   }
 }
 
@@ -366,6 +454,35 @@ TEST_F(Hands, AimingFacesTheNearestOpponentInRange) {
   Seconds(1);
   EXPECT_TRUE(controller->aiming());
   EXPECT_GT(glm::dot(hero->object().Forward(), glm::vec3(1, 0, 0)), 0.99f);
+}
+
+TEST_F(Hands, TheAimLocksOnUntilItsTargetFallsAndURolls) {
+  Fighter& first = Make(1, {6, 0, 0});
+  Fighter& second = Make(1, {0, 0, 9});
+  e().input().KeyDown("q");
+  Seconds(0.5f);
+  EXPECT_EQ(controller->aimTarget(), &first);
+  e().Place(second.object(), {0, 0, 3});  // now nearer: the lock holds
+  Seconds(0.5f);
+  EXPECT_EQ(controller->aimTarget(), &first);
+  EXPECT_GT(glm::dot(hero->object().Forward(), glm::vec3(1, 0, 0)), 0.99f);
+  first.health = 0;
+  Seconds(0.5f);
+  EXPECT_EQ(controller->aimTarget(), &second);
+  EXPECT_GT(glm::dot(hero->object().Forward(), glm::vec3(0, 0, 1)), 0.99f);
+  e().input().KeyUp("q");
+  t.Frames(1);
+
+  // U rolls the way the keys walk.
+  glm::vec3 from = hero->object().WorldPosition();
+  e().input().KeyDown("d");
+  e().input().KeyDown("u");
+  t.Frames(1);
+  EXPECT_EQ(hero->phase(), Fighter::Phase::Roll);
+  e().input().KeyUp("d");
+  e().input().KeyUp("u");
+  Seconds(hero->rollTime);
+  EXPECT_GT(hero->object().WorldPosition().x - from.x, hero->rollSpeed * hero->rollTime * 0.8f);
 }
 
 TEST_F(Hands, TheStickGivesADirectionAndCentresWhenLetGo) {

@@ -1,8 +1,10 @@
-// Level 2's fight played by two kinds of player: one who walks to the
-// thugs, fights back and blocks the blows he sees coming wins; one who
-// stands still loses.
+// The level fights played by kinds of player: on level 2 one who walks to
+// the thugs, fights back and blocks the blows he sees coming wins and one
+// who stands still loses; on the first and last level the scripted players
+// of the balance benchmark.
 #include <glm/geometric.hpp>
 
+#include "../support/StoryPlayers.h"
 #include "LevelTest.h"
 #include "engine/thirdperson/ThirdPersonCamera.h"
 #include "engine/thirdperson/ThirdPersonController.h"
@@ -68,3 +70,26 @@ TEST_F(Fight, APlayerWhoStandsAmongTheThugsLoses) {
 }
 
 }  // namespace
+
+// The scripted players of the balance benchmark, on the levels where the
+// curve matters most: the good one wins the first and the last level, the
+// naive one (no guard) wins the first and loses the last.
+TEST(FightCurve, TheGoodPlayerWinsTheLastLevelTheNaiveOneOnlyTheFirst) {
+  using eng::testutil::StoryPlayer;
+  using eng::testutil::StoryStyle;
+  struct Case {
+    int level;
+    StoryStyle style;
+    bool wins;
+  } cases[] = {{1, StoryStyle::Good, true}, {10, StoryStyle::Good, true},
+               {1, StoryStyle::Naive, true}, {10, StoryStyle::Naive, false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + (c.style == StoryStyle::Good ? " good" : " naive"));
+    StoryPlayer player(c.level, 1, c.style);
+    ASSERT_TRUE(player.loaded()) << player.error();
+    eng::testutil::StoryOutcome out = player.Play();
+    EXPECT_EQ(out.won, c.wins);
+    EXPECT_EQ(out.thugsLeft == 0, c.wins);
+    EXPECT_GT(out.seconds, 10);  // a real fight, not a walk-over
+  }
+}

@@ -329,6 +329,12 @@ void RunIcon(Painter& p) {
     p.Fill(Cut(Poly({{x, 0.28f}, {x + 0.18f, 0.5f}, {x, 0.72f}}), Poly({{x - 0.08f, 0.28f}, {x + 0.08f, 0.5f}, {x - 0.08f, 0.72f}})),
            Rgb(0xffffff));
 }
+// A roll: a curled arrow, three quarters of a ring with its head.
+void RollIcon(Painter& p) {
+  RoundButton(p, Rgb(0xb85c2e));
+  p.Fill(Cut(Ring(Circle({0.5f, 0.5f}, 0.21f), 0.055f), Box({0.7f, 0.3f}, {0.2f, 0.2f})), Rgb(0xffffff));
+  p.Fill(Poly({{0.62f, 0.2f}, {0.8f, 0.31f}, {0.62f, 0.42f}}), Rgb(0xffffff));
+}
 // A closed padlock: the mark of a locked level.
 void LevelPadlock(Painter& p) {
   p.Inked(Cut(Ring(Circle({0.5f, 0.42f}, 0.17f), 0.05f), Box({0.5f, 0.72f}, {0.5f, 0.3f})), Rgb(0xb0b6bd), 0.03f);
@@ -455,6 +461,7 @@ std::vector<PictureRecipe> Pictures() {
   icon("image/block", BlockIcon);
   icon("image/aim", AimIcon);
   icon("image/run", RunIcon);
+  icon("image/roll", RollIcon);
   icon("image/padlock", LevelPadlock);
   icon("image/loading", Loading);
   icon("image/hong", RedMark);

@@ -19,6 +19,7 @@ constexpr float kGravity = 15;
 constexpr float kDeathTime = 1.2f;
 constexpr float kFacingCos = 0.5f;  // a strike reaches 60 degrees either side of the striker's front
 constexpr float kBlockCos = 0.3f;   // a block covers what comes from the front
+constexpr float kKnockTime = 0.2f;  // a staggering blow's throw back lasts this long
 
 std::vector<Fighter*>& Registry() {
   static std::vector<Fighter*> all;
@@ -50,6 +51,14 @@ void Fighter::Fields(FieldVisitor& v) {
   v("hurtTime", hurtTime);
   v("poise", poise);
   v("jumpSpeed", jumpSpeed);
+  v("rollTime", rollTime);
+  v("rollSpeed", rollSpeed);
+  v("rollGuard", rollGuard);
+  v("rollCooldown", rollCooldown);
+  v("comboHits", comboHits);
+  v("comboWindow", comboWindow);
+  v("staggerTime", staggerTime);
+  v("knockback", knockback);
 }
 
 void Fighter::Awake() { Registry().push_back(this); }
@@ -88,28 +97,50 @@ bool Fighter::Jump() {
   return true;
 }
 
-void Fighter::TakeHit(float damage, Fighter& from) {
-  if (dead()) return;
+bool Fighter::Roll(const glm::vec3& direction) {
+  bool ready = phase_ == Phase::Free || phase_ == Phase::Recover;
+  if (!ready || airborne_ || sinceRoll_ < rollTime + rollCooldown) return false;
+  glm::vec3 d = Planar(direction);
+  if (glm::length(d) < 1e-4f) d = -Planar(object().Forward());
+  if (glm::length(d) < 1e-4f) return false;
+  rollDirection_ = glm::normalize(d);
+  sinceRoll_ = 0;
+  Enter(Phase::Roll);
+  return true;
+}
+
+bool Fighter::TakeHit(float damage, Fighter& from, bool stagger) {
+  if (dead() || untouchable()) return false;
   glm::vec3 toStriker = Planar(from.object().WorldPosition() - object().WorldPosition());
   bool facing = glm::length(toStriker) < 1e-4f ||
                 glm::dot(glm::normalize(toStriker), Planar(object().Forward())) > kBlockCos;
-  if (blocking() && facing) {
+  bool landed = !(blocking() && facing);
+  if (!landed) {
     health -= damage * blockFactor;
     if (!from.dead()) from.Enter(Phase::Hurt);  // the blow glances off and the striker staggers
   } else {
     health -= damage;
-    if (sinceHurt_ >= poise) {
+    if (stagger) {
+      Enter(Phase::Hurt);
+      hurtLength_ = staggerTime;
+      sinceHurt_ = 0;
+      float d = glm::length(toStriker);
+      knock_ = d > 1e-4f ? -toStriker / d * (knockback / kKnockTime) : glm::vec3(0);
+    } else if (sinceHurt_ >= poise) {
       Enter(Phase::Hurt);
       sinceHurt_ = 0;
     }
   }
   if (health <= 0) Enter(Phase::Dead);
+  return landed;
 }
 
 void Fighter::Enter(Phase p) {
   if (phase_ == Phase::Dead) return;
   phase_ = p;
   phaseTime_ = 0;
+  hurtLength_ = hurtTime;
+  knock_ = glm::vec3(0);
   if (p == Phase::Dead)
     if (auto* agent = object().Get<NavAgent>()) {
       agent->Stop();
@@ -122,6 +153,8 @@ void Fighter::Update() {
   if (!dead() && health <= 0) Enter(Phase::Dead);
   phaseTime_ += dt;
   sinceHurt_ += dt;
+  sinceRoll_ += dt;
+  sinceLanded_ += dt;
   switch (phase_) {
     case Phase::Windup:
       if (phaseTime_ >= WindupTime()) {
@@ -136,7 +169,10 @@ void Fighter::Update() {
       if (phaseTime_ >= recover) Enter(Phase::Free);
       break;
     case Phase::Hurt:
-      if (phaseTime_ >= hurtTime) Enter(Phase::Free);
+      if (phaseTime_ >= hurtLength_) Enter(Phase::Free);
+      break;
+    case Phase::Roll:
+      if (phaseTime_ >= rollTime) Enter(Phase::Free);
       break;
     case Phase::Free:
     case Phase::Dead:
@@ -158,7 +194,15 @@ void Fighter::Strike() {
     float distance = glm::length(to);
     if (distance > reach + other->radius) continue;
     if (distance > 1e-4f && glm::dot(to / distance, front) < kFacingCos) continue;
-    other->TakeHit(damage, *this);
+    combo_ = other == lastVictim_ && sinceLanded_ <= comboWindow ? combo_ + 1 : 1;
+    bool stagger = comboHits > 0 && combo_ >= comboHits;
+    if (other->TakeHit(damage, *this, stagger)) {
+      lastVictim_ = other;
+      sinceLanded_ = 0;
+      if (stagger) combo_ = 0;
+    } else {
+      combo_ = 0;  // blocked or rolled out of: the combo is broken
+    }
   }
 }
 
@@ -180,8 +224,11 @@ void Fighter::Walk(float dt) {
     speedNow_ = 0;
     return;
   }
+  bool thrown = phase_ == Phase::Hurt && phaseTime_ < kKnockTime && glm::length(knock_) > 0;
   if (agent) {
-    // The agent carries the body; the fighter only turns it and keeps count of its stride.
+    // The agent carries the body; the fighter only turns it and keeps count
+    // of its stride, unless a blow throws it back.
+    if (thrown) agent->Warp(object().WorldPosition() + knock_ * dt);
     speedNow_ = glm::length(Planar(agent->velocity()));
     stride_ += speedNow_ * dt;
     if (glm::length(facing_) > 1e-4f) Turn(facing_, dt);
@@ -191,6 +238,12 @@ void Fighter::Walk(float dt) {
   float speed = !free ? 0 : blocking_ ? walkSpeed * 0.4f : run_ ? runSpeed : walkSpeed;
   glm::vec3 step = move_ * speed * dt;
   speedNow_ = glm::length(move_) * speed;
+  if (phase_ == Phase::Roll) {
+    step = rollDirection_ * rollSpeed * dt;
+    speedNow_ = 0;
+  } else if (thrown) {
+    step = knock_ * dt;
+  }
   stride_ += speedNow_ * dt;
   if (free || phase_ == Phase::Windup) Turn(glm::length(facing_) > 1e-4f ? facing_ : move_, dt);
   auto* mover = object().Get<CharacterMover>();
@@ -246,7 +299,17 @@ Pose Fighter::pose() const {
       return p;
     }
     case Phase::Hurt:
-      return Pose::Of(PoseKind::Hurt, phaseTime_ / hurtTime, false);
+      return Pose::Of(PoseKind::Hurt, phaseTime_ / hurtLength_, false);
+    case Phase::Roll: {
+      // Tucked low and leaning into the roll, then up again.
+      float k = std::sin(std::clamp(phaseTime_ / rollTime, 0.0f, 1.0f) * 3.14159265f);
+      Pose p;
+      p.torso = 70 * k;
+      p.leftLeg = p.rightLeg = 80 * k;
+      p.leftArm = p.rightArm = 60 * k;
+      p.lift = -0.5f * k;
+      return p;
+    }
     case Phase::Windup: {
       float k = std::clamp(phaseTime_ / WindupTime(), 0.0f, 1.0f);
       Pose p;

@@ -9,14 +9,17 @@ namespace eng {
 
 // A brawling character: health, walking and running, punches and kicks
 // with a wind-up, a strike and a recovery, blocking, jumping, hit reactions
-// and death. Fighters of different teams hit one another: a strike lands on
-// every opposing fighter within `reach` in front of the striker. Without a
+// and death, a roll with a moment in which nothing hurts it, and combos:
+// the `comboHits`-th blow in a row on one fighter staggers him for
+// `staggerTime`, through his poise. Fighters of different teams hit one
+// another: a strike lands on every opposing fighter within `reach` in front
+// of the striker. Without a
 // NavAgent on its object it moves itself (through a CharacterMover when it
 // has one) and keeps clear of other fighters; with one the agent moves it.
 class Fighter : public Behaviour {
  public:
   enum class Attack { Punch, Kick };
-  enum class Phase { Free, Windup, Strike, Recover, Hurt, Dead };
+  enum class Phase { Free, Windup, Strike, Recover, Hurt, Roll, Dead };
 
   int team = 0;
   float maxHealth = 100;
@@ -32,6 +35,13 @@ class Fighter : public Behaviour {
   float hurtTime = 0.35f;
   float poise = 0;  // seconds after reeling in which hits still hurt but no longer stop it
   float jumpSpeed = 5;
+  float rollTime = 0.45f, rollSpeed = 7;  // a roll's length and speed
+  float rollGuard = 0.3f;                  // seconds at its start in which no blow lands
+  float rollCooldown = 0.35f;              // after a roll, before the next one
+  int comboHits = 3;                       // blows in a row that stagger; 0: none do
+  float comboWindow = 1.0f;                // most seconds between blows of one combo
+  float staggerTime = 1.1f;
+  float knockback = 1.2f;                  // metres a staggering blow throws its victim back
 
   ~Fighter() override;
   void Fields(FieldVisitor& v) override;
@@ -50,9 +60,19 @@ class Fighter : public Behaviour {
   bool blocking() const { return blocking_ && phase_ == Phase::Free; }
   bool Jump();
   bool airborne() const { return airborne_; }
+  // Rolls along a world direction (planar; zero: backwards). False while
+  // busy, airborne, dead or too soon after the last roll.
+  bool Roll(const glm::vec3& direction);
+  // Within the start of a roll, when blows miss.
+  bool untouchable() const { return phase_ == Phase::Roll && phaseTime_ < rollGuard; }
   // Hit by `from`: a block facing the striker takes a share of the damage
-  // and throws the striker off balance; otherwise the fighter reels.
-  void TakeHit(float damage, Fighter& from);
+  // and throws the striker off balance; otherwise the fighter reels, and a
+  // `stagger` blow (a combo's last) reels him longer and throws him back.
+  // Nothing lands during a roll's guard.
+  // True when the blow landed (neither blocked nor rolled out of).
+  bool TakeHit(float damage, Fighter& from, bool stagger = false);
+  // How many blows in a row this fighter has landed on its last victim.
+  int combo() const { return combo_; }
 
   Phase phase() const { return phase_; }
   bool dead() const { return phase_ == Phase::Dead; }
@@ -77,7 +97,11 @@ class Fighter : public Behaviour {
   float phaseLength_ = 0;
   glm::vec3 move_{0}, facing_{0};
   bool run_ = false, blocking_ = false, airborne_ = false;
-  float sinceHurt_ = 1e9f;
+  float sinceHurt_ = 1e9f, sinceRoll_ = 1e9f, sinceLanded_ = 1e9f;
+  float hurtLength_ = 0;
+  glm::vec3 rollDirection_{0}, knock_{0};  // knock_: speed of a staggering throw back
+  const Fighter* lastVictim_ = nullptr;
+  int combo_ = 0;
   float verticalSpeed_ = 0, speedNow_ = 0, stride_ = 0, jumpFrom_ = 0;
   bool punchLeft_ = false;  // punches alternate hands
 };

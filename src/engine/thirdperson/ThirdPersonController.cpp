@@ -46,21 +46,30 @@ void ThirdPersonController::ShowSwitches() {
 
 Fighter* ThirdPersonController::fighter() const { return object().Get<Fighter>(); }
 
-Fighter* ThirdPersonController::aimTarget() const {
-  Fighter* self = fighter();
-  if (!self) return nullptr;
+bool ThirdPersonController::InRange(const Fighter& f) const {
+  const Fighter* self = fighter();
+  return self && f.team != self->team && !f.dead() && f.object().shown() &&
+         glm::length(Planar(f.object().WorldPosition() - object().WorldPosition())) <= aimRange;
+}
+
+Fighter* ThirdPersonController::NearestInRange() const {
   glm::vec3 at = object().WorldPosition();
   Fighter* best = nullptr;
-  float bestDistance = aimRange;
+  float bestDistance = 0;
   for (Fighter* f : Fighter::All(engine())) {
-    if (f->team == self->team || f->dead() || !f->object().shown()) continue;
+    if (!InRange(*f)) continue;
     float d = glm::length(Planar(f->object().WorldPosition() - at));
-    if (d <= bestDistance) {
+    if (!best || d < bestDistance) {
       best = f;
       bestDistance = d;
     }
   }
   return best;
+}
+
+Fighter* ThirdPersonController::aimTarget() const {
+  Fighter* locked = locked_.get();
+  return aiming_ && locked && InRange(*locked) ? locked : NearestInRange();
 }
 
 void ThirdPersonController::Update() {
@@ -86,19 +95,24 @@ void ThirdPersonController::Update() {
       right = glm::normalize(r);
     }
   }
-  self->SetMove(forward * wish.y + right * wish.x, runSwitch_ || in.GetKey("r") || in.GetKey("shift"));
+  wish_ = forward * wish.y + right * wish.x;
+  self->SetMove(wish_, runSwitch_ || in.GetKey("r") || in.GetKey("shift"));
   self->SetBlocking(blockHeld_ || in.GetKey("l"));
 
+  bool wasAiming = aiming_;
   aiming_ = aimSwitch_ || in.GetKey("q");
   if (aiming_) {
-    Fighter* target = aimTarget();
+    Fighter* target = wasAiming ? aimTarget() : NearestInRange();
+    locked_ = target ? target->object().GetRef<Fighter>() : Ref<Fighter>();
     self->SetFacing(target ? target->object().WorldPosition() - object().WorldPosition() : forward);
   } else {
+    locked_ = Ref<Fighter>();
     self->SetFacing(glm::vec3(0));
   }
   if (in.GetKeyDown("j")) Punch();
   if (in.GetKeyDown("k")) Kick();
   if (in.GetKeyDown("space")) Jump();
+  if (in.GetKeyDown("u")) Roll();
 }
 
 void ThirdPersonController::Punch() {
@@ -113,9 +127,14 @@ void ThirdPersonController::Jump() {
   if (Fighter* f = fighter()) f->Jump();
 }
 
+void ThirdPersonController::Roll() {
+  if (Fighter* f = fighter()) f->Roll(wish_);
+}
+
 CURBSIDE_CLASS(ThirdPersonController, c.op("Punch", &ThirdPersonController::Punch)
                                           .op("Kick", &ThirdPersonController::Kick)
                                           .op("Jump", &ThirdPersonController::Jump)
+                                          .op("Roll", &ThirdPersonController::Roll)
                                           .op("Block", &ThirdPersonController::Block)
                                           .op("Run", &ThirdPersonController::Run)
                                           .op("Aim", &ThirdPersonController::Aim););

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "engine/core/Behaviour.h"
 
 namespace eng {
@@ -7,11 +9,13 @@ class Fighter;
 
 // The player's hands on a Fighter: W A S D and an on-screen TouchStick walk
 // it relative to the camera's view; J punches, K kicks, L (held) blocks,
-// space jumps, R or shift (held) runs, Q (held) aims. The on-screen buttons
-// call Punch, Kick and Jump, hold Block (1 while pressed, 0 when let go) and
-// switch Run and Aim on and off. Aiming
-// turns the character to the nearest opposing fighter within `aimRange`
-// (else the way the camera looks), and the camera closes in over the shoulder.
+// space jumps, U rolls the way it walks (backwards when it stands), R or
+// shift (held) runs, Q (held) aims. The on-screen buttons call Punch, Kick,
+// Jump and Roll, hold Block (1 while pressed, 0 when let go) and switch Run
+// and Aim on and off. Aiming locks on to the nearest opposing fighter within
+// `aimRange` and keeps the character turned to him until he falls or gets
+// away (then the next nearest; with none, it faces the way the camera
+// looks).
 class ThirdPersonController : public Behaviour {
  public:
   ObjectRef camera;  // whose view "forward" follows
@@ -29,17 +33,23 @@ class ThirdPersonController : public Behaviour {
   void Punch();
   void Kick();
   void Jump();
+  void Roll();
   void Block(int on) { blockHeld_ = on != 0; }
   void Run() { runSwitch_ = !runSwitch_; }
   void Aim() { aimSwitch_ = !aimSwitch_; }
 
   bool aiming() const { return aiming_; }
+  // The fighter aimed at: the locked one while aiming, else the nearest in range.
   Fighter* aimTarget() const;
 
  private:
   Fighter* fighter() const;
+  Fighter* NearestInRange() const;
+  bool InRange(const Fighter& f) const;
   void ShowSwitches();
   Color offColor_[3]{};
+  glm::vec3 wish_{0};  // this frame's walk, in world axes
+  Ref<Fighter> locked_;
   bool blockHeld_ = false, runSwitch_ = false, aimSwitch_ = false, aiming_ = false;
 };
 
