@@ -61,11 +61,11 @@ TUNING = {
     3: dict(health=50, punch=7, kick=12, windup=0.6, attackers=1, think=(0.9, 1.9), aid=0),
     4: dict(health=55, punch=8, kick=12, windup=0.6, attackers=2, think=(0.8, 1.8), aid=0),
     5: dict(health=60, punch=8, kick=13, windup=0.58, attackers=2, think=(0.8, 1.7), aid=0),
-    6: dict(health=60, punch=9, kick=14, windup=0.56, attackers=2, think=(0.7, 1.6), aid=0),
+    6: dict(health=60, punch=8, kick=13, windup=0.56, attackers=2, think=(0.7, 1.6), aid=0),
     7: dict(health=65, punch=10, kick=15, windup=0.55, attackers=2, think=(0.7, 1.5), aid=1),
-    8: dict(health=70, punch=11, kick=16, windup=0.55, attackers=2, think=(0.6, 1.4), aid=1),
-    9: dict(health=70, punch=12, kick=17, windup=0.52, attackers=2, think=(0.6, 1.3), aid=1),
-    10: dict(health=75, punch=12, kick=18, windup=0.5, attackers=2, think=(0.5, 1.2), aid=2),
+    8: dict(health=75, punch=13, kick=18, windup=0.55, attackers=2, think=(0.6, 1.4), aid=1),
+    9: dict(health=75, punch=13, kick=19, windup=0.52, attackers=2, think=(0.6, 1.3), aid=1),
+    10: dict(health=80, punch=14, kick=20, windup=0.5, attackers=2, think=(0.5, 1.2), aid=2),
 }
 # Where the kits lie: on the pavements beside the fights.
 AID_SPOTS = [(-6.5, 0, 4), (6.5, 0, 14)]

@@ -187,7 +187,7 @@ def camera(target="3rdPersonController"):
     """The follow camera; its view, a child, stays in front of any scenery
     between it and the player."""
     return {"name": "3rdPersonCamera", "position": [0, 3.2, -26.5],
-            "components": [{"class": "ThirdPersonCamera", "target": target}],
+            "components": [{"class": "ThirdPersonCamera", "target": target, "sensitivityPref": "setting_camera"}],
             "children": [{"name": "view", "components": [
                 {"class": "Camera", "fov": 60, "near": 0.3, "far": 160, "clearColor": rgb(0x3b2f4f)},
                 {"class": "CameraClearance", "target": target, "height": 1.3}]}]}

@@ -31,6 +31,7 @@ namespace eng::testutil {
 namespace {
 
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+glm::vec3 Planar(glm::vec3 v) { return {v.x, 0, v.z}; }
 
 class Brawl : public ::testing::Test {
  protected:
@@ -531,6 +532,50 @@ TEST_F(Hands, TheCameraFollowsFromBehindAndLooksAtTheCharacter) {
   e().Place(hero->object(), {0, 0, 20});
   Seconds(1);
   EXPECT_NEAR(cam->WorldPosition().z, 10, 0.05f);
+}
+
+// Seen from `eye`, no other fighter's body (upright, 0.35 m across, 1.85 m
+// tall) covers the hero's chest: points along the line, 5 cm apart.
+bool ChestInSight(const Fighter& hero, const std::vector<Fighter*>& others, glm::vec3 eye) {
+  glm::vec3 chest = hero.object().WorldPosition() + glm::vec3(0, 1.3f, 0);
+  int steps = int(glm::length(chest - eye) / 0.05f);
+  for (int i = 0; i < steps; ++i) {
+    glm::vec3 p = eye + (chest - eye) * (float(i) / float(steps));
+    for (const Fighter* f : others) {
+      glm::vec3 d = p - f->object().WorldPosition();
+      if (d.x * d.x + d.z * d.z < 0.35f * 0.35f && d.y >= 0 && d.y <= 1.85f) return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(Hands, InAFightTheCameraFramesTheAttackersAndSwingsAsideFromOneInTheWay) {
+  auto* follow = cam->AddBehaviour<ThirdPersonCamera>();
+  follow->target = hero->object().ref();
+  // Three thugs round the hero, one right between him and the camera behind him.
+  std::vector<Fighter*> gang = {&Make(1, {0, 0, -1.2f}), &Make(1, {1.5f, 0, 1}, 180), &Make(1, {-1.6f, 0, 0.8f}, 90)};
+  t.Frames(1);
+  EXPECT_FALSE(ChestInSight(*hero, gang, cam->WorldPosition()));
+  Seconds(2);
+  glm::vec3 eye = cam->WorldPosition();
+  EXPECT_TRUE(ChestInSight(*hero, gang, eye));
+  EXPECT_TRUE(follow->clearView);
+  std::vector<glm::vec3> people = {hero->object().WorldPosition()};
+  for (Fighter* f : gang) people.push_back(f->object().WorldPosition());
+  for (glm::vec3 p : people)
+    for (float y : {0.1f, 1.8f})  // feet and head
+      EXPECT_GT(glm::dot(cam->Forward(), glm::normalize(p + glm::vec3(0, y, 0) - eye)), std::cos(glm::radians(28.0f)));
+  EXPECT_GT(glm::length(glm::vec2(eye.x, eye.z)), follow->distance);  // stands further back than in the street
+
+  // Locked on to the thug on the right, it swings round behind the hero towards him.
+  gang[0]->health = gang[2]->health = 0;
+  e().input().KeyDown("q");
+  Seconds(3);
+  ASSERT_EQ(controller->aimTarget(), gang[1]);
+  glm::vec3 toThug = glm::normalize(Planar(gang[1]->object().WorldPosition() - hero->object().WorldPosition()));
+  glm::vec3 look = glm::normalize(Planar(cam->Forward()));
+  EXPECT_GT(glm::dot(look, toThug), 0.95f);
+  e().input().KeyUp("q");
 }
 
 }  // namespace

@@ -1,15 +1,35 @@
 #include "engine/thirdperson/ThirdPersonCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/thirdperson/Fighter.h"
 #include "engine/thirdperson/ThirdPersonController.h"
 #include "engine/ui/EventSystem.h"
 
 namespace eng {
+
+namespace {
+
+constexpr float kBodyRadius = 0.35f, kBodyHeight = 1.85f;  // what of a character hides the view
+constexpr float kTowardEnemies = 0.35f;  // how far the fight's pivot lies from the character to his attackers
+constexpr float kSwings[] = {0, 20, -20, 40, -40, 60, -60, 90, -90, 135, -135};
+constexpr float kLifts[] = {0, 1.5f, 3};  // metres it may rise to see over heads
+constexpr float kLiftSpeed = 8;           // metres a second
+
+glm::vec3 Planar(glm::vec3 v) {
+  v.y = 0;
+  return v;
+}
+
+// Turns `from` towards `to` (degrees) by at most `step`.
+float Toward(float from, float to, float step) { return from + std::clamp(std::remainder(to - from, 360.0f), -step, step); }
+
+}  // namespace
 
 void ThirdPersonCamera::Fields(FieldVisitor& v) {
   v("target", target);
@@ -22,40 +42,156 @@ void ThirdPersonCamera::Fields(FieldVisitor& v) {
   v("orbitSpeed", orbitSpeed);
   v("dragDegrees", dragDegrees);
   v("follow", follow);
+  v("sensitivityPref", sensitivityPref);
+  v("fightRange", fightRange);
+  v("framed", framed);
+  v("fightDistance", fightDistance);
+  v("fightHeight", fightHeight);
+  v("swingSpeed", swingSpeed);
+  v("clearView", clearView);
 }
 
-void ThirdPersonCamera::Start() { Follow(1); }
+void ThirdPersonCamera::Start() {
+  fightBlend_ = Framed().empty() ? 0 : 1;
+  Follow(1);
+}
+
+std::vector<Fighter*> ThirdPersonCamera::Framed() const {
+  std::vector<Fighter*> list;
+  Object* t = target.get();
+  auto* self = t ? t->Get<Fighter>() : nullptr;
+  if (!self || self->dead()) return list;
+  glm::vec3 at = t->WorldPosition();
+  auto away = [&](const Fighter* f) { return glm::length(Planar(f->object().WorldPosition() - at)); };
+  for (Fighter* f : Fighter::All(engine()))
+    if (f->team != self->team && !f->dead() && f->object().shown() && away(f) <= fightRange) list.push_back(f);
+  std::sort(list.begin(), list.end(), [&](Fighter* a, Fighter* b) { return away(a) < away(b); });
+  if (list.size() > size_t(std::max(0, framed))) list.resize(size_t(std::max(0, framed)));
+  return list;
+}
+
+bool ThirdPersonCamera::ClearFrom(const glm::vec3& eye) const {
+  Object* t = target.get();
+  if (!t) return true;
+  glm::vec3 chest = t->WorldPosition() + glm::vec3(0, lookHeight, 0);
+  glm::vec3 line = chest - eye;
+  glm::vec3 flat = Planar(line);
+  float flat2 = glm::dot(flat, flat);
+  for (Fighter* f : Fighter::All(engine())) {
+    if (&f->object() == t || f->dead() || !f->object().shown()) continue;
+    glm::vec3 body = f->object().WorldPosition();
+    // Where the line runs within the body's radius, seen from above: s in
+    // [s0, s1] along it, from a*s*s + 2*b*s + c <= 0.
+    glm::vec3 off = Planar(eye - body);
+    float r = kBodyRadius + 0.1f;
+    float a = flat2, b = glm::dot(off, flat), c = glm::dot(off, off) - r * r;
+    float s0 = 0, s1 = 1;
+    if (a > 1e-6f) {
+      float disc = b * b - a * c;
+      if (disc < 0) continue;
+      s0 = std::max(0.0f, (-b - std::sqrt(disc)) / a);
+      s1 = std::min(1.0f, (-b + std::sqrt(disc)) / a);
+      if (s0 > s1) continue;
+    } else if (c > 0) {
+      continue;
+    }
+    float y0 = eye.y + line.y * s0, y1 = eye.y + line.y * s1;
+    if (std::max(y0, y1) >= body.y && std::min(y0, y1) <= body.y + kBodyHeight) return false;
+  }
+  return true;
+}
 
 void ThirdPersonCamera::Update() {
   float dt = engine().time().deltaTime;
   if (dt <= 0) return;
   Input& in = engine().input();
-  if (in.GetKey("left")) yaw -= orbitSpeed * dt;
-  if (in.GetKey("right")) yaw += orbitSpeed * dt;
-  if (in.pointerHeld && !Events(engine()).underPointer()) yaw += in.pointerDelta.x * dragDegrees;
+  float feel = 1;
+  if (!sensitivityPref.empty())
+    feel = float(std::clamp(engine().prefs().GetInt(sensitivityPref, 100), 25, 400)) / 100;
+  if (in.GetKey("left")) yaw -= orbitSpeed * feel * dt;
+  if (in.GetKey("right")) yaw += orbitSpeed * feel * dt;
+  if (in.pointerHeld && !Events(engine()).underPointer()) yaw += in.pointerDelta.x * dragDegrees * feel;
   float blend = 1 - std::exp(-follow * dt);
-  // Aiming, the view swings round behind the character to look where it faces.
-  if (Object* t = target.get(); t && t->Get<ThirdPersonController>() && t->Get<ThirdPersonController>()->aiming()) {
+  bool fight = !Framed().empty();
+  fightBlend_ += (float(fight) - fightBlend_) * (1 - std::exp(-3 * dt));
+  Object* t = target.get();
+  auto* controller = t ? t->Get<ThirdPersonController>() : nullptr;
+  bool aiming = controller && controller->aiming();
+  if (t && aiming && !fight) {
+    // Aiming at nothing near, the view swings round behind the character to look where it faces.
     glm::vec3 f = t->Forward();
     if (f.x * f.x + f.z * f.z > 1e-6f) {
       float want = glm::degrees(std::atan2(f.x, f.z));
       yaw += std::remainder(want - yaw, 360.0f) * blend * 0.5f;
     }
   }
+  if (t && fight) AvoidAndLock(controller && aiming ? controller->aimTarget() : nullptr, dt);
+  else lift_ = std::max(0.0f, lift_ - kLiftSpeed * dt);
   Follow(blend);
+  clearView = ClearFrom(object().WorldPosition());
+}
+
+// In a fight: swings aside from a character in the way (the least swing,
+// rising over heads if that helps), else round behind the character towards
+// the enemy he has locked on to.
+void ThirdPersonCamera::AvoidAndLock(Fighter* locked, float dt) {
+  float step = swingSpeed * dt;
+  Framing now = Frame();
+  float liftWanted = 0;
+  if (!ClearFrom(Eye(now, yaw, 0))) {
+    bool found = false;
+    for (float swing : kSwings) {
+      for (float lift : kLifts)
+        if (ClearFrom(Eye(now, yaw + swing, lift))) {
+          yaw = Toward(yaw, yaw + swing, step);
+          liftWanted = lift;
+          found = true;
+          break;
+        }
+      if (found) break;
+    }
+  } else if (locked) {
+    glm::vec3 d = Planar(locked->object().WorldPosition() - target.get()->WorldPosition());
+    float want = glm::degrees(std::atan2(d.x, d.z));
+    if (glm::length(d) > 1e-3f && ClearFrom(Eye(now, want, 0))) yaw = Toward(yaw, want, step);
+  }
+  lift_ += std::clamp(liftWanted - lift_, -kLiftSpeed * dt, kLiftSpeed * dt);
+}
+
+ThirdPersonCamera::Framing ThirdPersonCamera::Frame() const {
+  Object* t = target.get();
+  Framing f{t->WorldPosition() + glm::vec3(0, lookHeight, 0), distance, height - lookHeight};
+  if (fightBlend_ <= 0.001f) return f;
+  // Between the character and his attackers, far and high enough to show them all.
+  std::vector<Fighter*> near = Framed();
+  glm::vec3 centre(0);
+  for (Fighter* n : near) centre += Planar(n->object().WorldPosition()) / float(near.size());
+  glm::vec3 middle = near.empty() ? f.pivot : f.pivot + (centre - Planar(f.pivot)) * kTowardEnemies;
+  middle.y = f.pivot.y;
+  float spread = glm::length(Planar(f.pivot - middle));
+  for (Fighter* n : near) spread = std::max(spread, glm::length(Planar(n->object().WorldPosition() - middle)));
+  f.pivot += (middle - f.pivot) * fightBlend_;
+  f.back += (fightDistance + spread * 0.9f - f.back) * fightBlend_;
+  f.up += (fightHeight - lookHeight + spread * 0.35f - f.up) * fightBlend_;
+  return f;
+}
+
+glm::vec3 ThirdPersonCamera::Eye(const Framing& f, float yawDegrees, float lift) const {
+  float y = glm::radians(yawDegrees);
+  return f.pivot - glm::vec3(std::sin(y), 0, std::cos(y)) * f.back + glm::vec3(0, f.up + lift * fightBlend_, 0);
 }
 
 void ThirdPersonCamera::Follow(float blend) {
   Object* t = target.get();
   if (!t) return;
   auto* controller = t->Get<ThirdPersonController>();
-  bool aiming = controller && controller->aiming();
+  bool aiming = controller && controller->aiming() && fightBlend_ < 0.5f;
   float y = glm::radians(yaw);
   glm::vec3 ahead(std::sin(y), 0, std::cos(y));
   glm::vec3 right(ahead.z, 0, -ahead.x);  // the screen's right for a camera looking along `ahead`
-  glm::vec3 pivot = t->WorldPosition() + glm::vec3(0, lookHeight, 0);
-  glm::vec3 want = aiming ? pivot - ahead * aimDistance + right * shoulder + glm::vec3(0, 1.2f, 0)
-                          : pivot - ahead * distance + glm::vec3(0, height - lookHeight, 0);
+  Framing f = Frame();
+  glm::vec3 pivot = f.pivot;
+  glm::vec3 want = aiming ? pivot - ahead * aimDistance + right * shoulder + glm::vec3(0, 1.2f, 0) : Eye(f, yaw, lift_);
   glm::vec3 at = object().WorldPosition();
   at += (want - at) * blend;
   object().SetWorldPosition(at);
