@@ -98,9 +98,15 @@ levels = {
     # Level 1: the neighbour "Tony" waits up the street; reaching him starts the meeting.
     1: [start, cut_camera((0, 4.5, -2), (14, 0, 0)),
         character("Tony", 0x558b2f, 0x4e342e, 0xe0ac69, 0x9e9e9e, (0, 0, -6), 180, []),
+        # Until the meeting starts a ring on the street and a sign over his
+        # head show the newcomer where to go; the meeting takes them away.
         {"name": "TonyPoint", "position": [0, 0, -9],
          "components": [{"class": "Collider", "shape": "box", "size": [5, 2, 2], "center": [0, 1, 0],
-                         "isTrigger": True}]},
+                         "isTrigger": True}],
+         "children": [mesh("glow", "cylinder", (0, 0.01, 0), (3, 0.02, 3), rgb(0xffd54f, 0.5)),
+                      dict(sign(2.6, size=1.4), position=[0, 2.6, 3])]},
+        # Where he steps aside to once the meeting is over: the pavement.
+        {"name": "TonyAside", "position": [-6.5, 0, -7], "rotation": [0, 90, 0]},
         # The first fight: they come one at a time.
         public(), gang(1, [(-4, 12), (4, 14), (0, 18)]), group("Items", [])],
     # Level 2: the thugs hang about the crossing.

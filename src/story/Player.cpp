@@ -91,6 +91,12 @@ void Player::TonyOk() {
 }
 
 eng::Routine Player::CutScene() {
+  // The meeting over, Tony steps aside onto the pavement, out of the fight and the camera's way.
+  eng::Object* tony = engine().Find("Tony");
+  if (eng::Object* aside = engine().Find("TonyAside"); tony && aside) {
+    engine().Place(*tony, aside->WorldPosition());
+    tony->SetWorldRotation(aside->WorldRotation());
+  }
   eng::Object* cameras = engine().Find("LevelCamera");
   eng::ObjectRef cut = cameras && cameras->child(0) ? cameras->child(0)->ref() : eng::ObjectRef();
   eng::Show(cut, true);

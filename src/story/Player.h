@@ -5,7 +5,8 @@ class Gameplay;
 
 // The story's side of the player character: reports its death to the level,
 // picks up items (a win 1 s later) and plays level 1's meeting with "Tony"
-// and the cut-scene that brings the enemies on.
+// and the cut-scene that brings the enemies on, while Tony steps aside to
+// "TonyAside".
 class Player : public eng::Behaviour {
  public:
   eng::ObjectRef enemy;  // the enemy group, level 1 only

@@ -279,6 +279,8 @@ TEST_F(Levels, LevelOneMeetsTonyThenTheCutSceneBringsTheThugs) {
   for (auto& c : enemies()->children()) EXPECT_FALSE(c->shown());
   eng::Object* point = e().Find("TonyPoint");
   ASSERT_NE(point, nullptr);
+  EXPECT_TRUE(Shown("Level/StoryLevel1(Clone)/TonyPoint/sign"));  // the way to him is marked
+  glm::vec3 tonyWas = e().Find("Tony")->WorldPosition();
   e().Place(hero(), {3, 0, -12});
   e().BeginContact(hero(), *point);
   t.Frames(1);
@@ -296,6 +298,10 @@ TEST_F(Levels, LevelOneMeetsTonyThenTheCutSceneBringsTheThugs) {
   Tap("InformationCanvases/#0/panel/ok");
   EXPECT_FALSE(Shown("InformationCanvases/#0/panel"));
   EXPECT_TRUE(CutScene());
+  // He has stepped off the street, out of the way of the fight.
+  glm::vec3 tonyIs = e().Find("Tony")->WorldPosition();
+  EXPECT_GT(std::abs(tonyIs.x), 5.5f);
+  EXPECT_GT(glm::length(tonyIs - tonyWas), 5);
   Wait(4.95f);
   EXPECT_FALSE(enemies()->child(0)->shown());
   Wait(0.1f);
