@@ -20,6 +20,7 @@ constexpr float kTowardEnemies = 0.35f;  // how far the fight's pivot lies from 
 constexpr float kSwings[] = {0, 20, -20, 40, -40, 60, -60, 90, -90, 135, -135};
 constexpr float kLifts[] = {0, 1.5f, 3};  // metres it may rise to see over heads
 constexpr float kLiftSpeed = 8;           // metres a second
+constexpr float kWidestNeeded = 1.3f;     // screens narrower than this (width / height) frame from further back
 
 glm::vec3 Planar(glm::vec3 v) {
   v.y = 0;
@@ -158,7 +159,7 @@ void ThirdPersonCamera::AvoidAndLock(Fighter* locked, float dt) {
   lift_ += std::clamp(liftWanted - lift_, -kLiftSpeed * dt, kLiftSpeed * dt);
 }
 
-ThirdPersonCamera::Framing ThirdPersonCamera::Frame() const {
+ThirdPersonCamera::Framing ThirdPersonCamera::Frame() {
   Object* t = target.get();
   Framing f{t->WorldPosition() + glm::vec3(0, lookHeight, 0), distance, height - lookHeight};
   if (fightBlend_ <= 0.001f) return f;
@@ -171,7 +172,11 @@ ThirdPersonCamera::Framing ThirdPersonCamera::Frame() const {
   float spread = glm::length(Planar(f.pivot - middle));
   for (Fighter* n : near) spread = std::max(spread, glm::length(Planar(n->object().WorldPosition() - middle)));
   f.pivot += (middle - f.pivot) * fightBlend_;
-  f.back += (fightDistance + spread * 0.9f - f.back) * fightBlend_;
+  // A narrow (upright) screen shows less to the sides: stand back further.
+  const ScreenSize& screen = engine().screen();
+  float aspect = screen.height > 0 ? float(screen.width) / float(screen.height) : 1;
+  float narrow = std::max(1.0f, kWidestNeeded / std::max(aspect, 0.1f));
+  f.back += (fightDistance * std::sqrt(narrow) + spread * 0.9f * narrow - f.back) * fightBlend_;
   f.up += (fightHeight - lookHeight + spread * 0.35f - f.up) * fightBlend_;
   return f;
 }

@@ -56,7 +56,7 @@ class ThirdPersonCamera : public Behaviour {
     glm::vec3 pivot;  // looked at
     float back, up;   // how far behind and above the pivot the eye stands
   };
-  Framing Frame() const;
+  Framing Frame();
   glm::vec3 Eye(const Framing& f, float yawDegrees, float lift) const;
   void AvoidAndLock(Fighter* locked, float dt);
   void Follow(float blend);
