@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/sdl/Gl.h"
+#include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/UiRenderer.h"
 
@@ -31,8 +32,5 @@ class FrameRenderer {
   RenderStats stats_;
   double frameMs_ = 0;
 };
-
-// Writes RGBA pixels (rows from the top) as a PNG file.
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, std::string* error);
 
 }  // namespace eng
