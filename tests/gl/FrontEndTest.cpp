@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/ui/RawImage.h"
+#include "engine/sdl/FrameRenderer.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {
@@ -168,6 +169,34 @@ TEST_F(FrontEnd, TheDemoSceneDrawsInFewCallsAndIdleFramesUploadNothing) {
   EXPECT_LE(Stat(*backend, "draw_calls"), 30) << backend->Stats();
   EXPECT_GE(Stat(*backend, "draw_calls"), 6) << backend->Stats();  // five solid meshes and glass, then the interface
   EXPECT_EQ(Stat(*backend, "texture_uploads"), 0) << backend->Stats();
+}
+
+// A window shows a still picture without drawing it again: a frame is drawn
+// only when the scene, the interface or the size changed, or when asked.
+TEST_F(FrontEnd, AFrameLikeTheLastIsNotDrawnAgain) {
+  assets.Scene("s", kScene);
+  ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
+  t.Frames(1);
+  backend->Render(e());  // the off-screen context and frame buffer, current
+  std::string error;
+  auto r = FrameRenderer::Create(&error);
+  ASSERT_TRUE(r) << error;
+  EXPECT_TRUE(r->Render(e(), {}, false));
+  EXPECT_FALSE(r->Render(e(), {}, false));
+  EXPECT_TRUE(r->Render(e(), {}, true));
+
+  e().Find("red")->localPosition.y += 0.5f;
+  EXPECT_TRUE(r->Render(e(), {}, false));
+  EXPECT_FALSE(r->Render(e(), {}, false));
+  e().Find("Canvas/square")->Get<Image>()->color = Color(1, 0, 0, 1);
+  EXPECT_TRUE(r->Render(e(), {}, false));
+  EXPECT_FALSE(r->Render(e(), {}, false));
+  e().screen() = {640, 360};
+  EXPECT_TRUE(r->Render(e(), {}, false));
+  EXPECT_FALSE(r->Render(e(), {}, false));
+  UiInputState composing;
+  composing.composition = "x";  // no entry is selected: nothing shows it
+  EXPECT_FALSE(r->Render(e(), composing, false));
 }
 
 }  // namespace

@@ -14,14 +14,22 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(std::string* error) {
   return r;
 }
 
-void FrameRenderer::Render(Engine& engine, const UiInputState& input) {
+bool FrameRenderer::Render(Engine& engine, const UiInputState& input, bool always) {
   auto start = std::chrono::steady_clock::now();
   stats_ = {};
   const ScreenSize& screen = engine.screen();
-  glViewport(0, 0, screen.width, screen.height);
-  scene_.Draw(engine, screen.width, screen.height, stats_);
-  ui_.Draw(engine, input, stats_);
+  // Both halves are prepared every frame, so that each remembers this one.
+  bool sceneChanged = scene_.Prepare(engine, screen.width, screen.height);
+  bool uiChanged = ui_.Prepare(engine, input, stats_);
+  bool draw = always || sceneChanged || uiChanged || screen.width != drawn_.width || screen.height != drawn_.height;
+  if (draw) {
+    glViewport(0, 0, screen.width, screen.height);
+    scene_.Submit(stats_);
+    ui_.Submit(stats_);
+    drawn_ = screen;
+  }
   frameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return draw;
 }
 
 std::vector<uint8_t> FrameRenderer::ReadPixels(int width, int height) const {

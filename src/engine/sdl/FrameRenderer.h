@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/Device.h"
 #include "engine/sdl/Gl.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -19,7 +20,10 @@ class FrameRenderer {
  public:
   // Null with `error` set when the GL context lacks what the renderer needs.
   static std::unique_ptr<FrameRenderer> Create(std::string* error);
-  void Render(Engine& engine, const UiInputState& input);
+  // Draws the frame; unless `always`, only when its picture differs from
+  // the last one drawn (same scene, same interface, same size: nothing is
+  // drawn and false comes back, so the window can keep showing it).
+  bool Render(Engine& engine, const UiInputState& input, bool always = true);
   // The pixels of what was just drawn, RGBA rows from the top.
   std::vector<uint8_t> ReadPixels(int width, int height) const;
   // "frame_ms=1.23 draw_calls=17 texture_uploads=0" for the last frame.
@@ -30,6 +34,7 @@ class FrameRenderer {
   SceneRenderer scene_;
   UiRenderer ui_;
   RenderStats stats_;
+  ScreenSize drawn_{0, 0};  // the size of the last frame drawn
   double frameMs_ = 0;
 };
 

@@ -14,12 +14,18 @@
 #include "engine/world/Light.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/PointLight.h"
+#include "engine/sdl/LightLists.h"
 #include "engine/sdl/Meshes.h"
 
 namespace eng {
 
 namespace {
 
+// Light is worked out a vertex: the sun and the ambient light (the same all
+// over a flat face), plus the point lights the instance is near (at most
+// four, by index; -1 ends the list). Large lit surfaces come in pieces
+// small enough that a lamp's pool looks the same as lit a pixel at a time.
+// A pixel adds only the haze.
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -31,45 +37,44 @@ layout(location = 6) in vec3 aNormal0;
 layout(location = 7) in vec3 aNormal1;
 layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec4 aLights;
 uniform mat4 uViewProj;
-out vec3 vNormal;
-out vec4 vColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uPointPos[16];
+uniform vec4 uPointColor[16];  // rgb times intensity, a the range
+flat out float vAlpha;
+out vec3 vColor;
 out float vDepth;
-out vec3 vWorld;
 void main() {
   vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
-  vWorld = world.xyz;
   gl_Position = uViewProj * world;
-  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
-  vColor = aColor;
   vDepth = gl_Position.w;
+  vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
+  vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+  for (int i = 0; i < 4; ++i) {
+    int k = int(aLights[i]);
+    if (k < 0) break;
+    vec3 d = uPointPos[k] - world.xyz;
+    float fall = max(1.0 - length(d) / uPointColor[k].a, 0.0);
+    light += uPointColor[k].rgb * fall * fall * (0.4 + 0.6 * max(dot(n, normalize(d)), 0.0));
+  }
+  vColor = aColor.rgb * light;
+  vAlpha = aColor.a;
 }
 )";
 
 const char* kFragment = R"(
-in vec3 vNormal;
-in vec4 vColor;
+flat in float vAlpha;
+in vec3 vColor;
 in float vDepth;
-in vec3 vWorld;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform int uPointCount;
-uniform vec3 uPointPos[16];
-uniform vec4 uPointColor[16];  // rgb times intensity, a the range
 out vec4 fragColor;
 void main() {
-  vec3 n = normalize(vNormal);
-  vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
-  for (int i = 0; i < uPointCount; ++i) {
-    vec3 d = uPointPos[i] - vWorld;
-    float fall = max(1.0 - length(d) / uPointColor[i].a, 0.0);
-    light += uPointColor[i].rgb * fall * fall * (0.4 + 0.6 * max(dot(n, normalize(d)), 0.0));
-  }
   float fog = clamp((vDepth - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  fragColor = vec4(mix(vColor.rgb * light, uFogColor, fog), vColor.a);
+  fragColor = vec4(mix(vColor, uFogColor, fog), vAlpha);
 }
 )";
 
@@ -95,26 +100,33 @@ void main() {
 }
 )";
 
-struct View {
-  const Camera* camera = nullptr;
-  glm::mat4 cameraWorld{1};
-  const Light* light = nullptr;
-  glm::vec3 lightDir{0.3f, -1, 0.5f};
-  int points = 0;
-  glm::vec3 pointPos[PointLight::kMaxPointLights];
-  glm::vec4 pointColor[PointLight::kMaxPointLights];
-};
+// Instances of one mesh in world units: a half size per axis, for the world
+// box that decides which point lights reach them.
+glm::vec3 HalfSize(std::string_view mesh) {
+  if (mesh == "capsule") return {0.5f, 1, 0.5f};
+  if (mesh == "plane") return {0.5f, 0, 0.5f};
+  return glm::vec3(0.5f);
+}
 
-// A flat disc instance of the cylinder mesh, for a blob shadow.
-SceneRenderer::Instance Disc(glm::vec3 at, float radius, float alpha) {
+// Lit parts of large meshes (the street, the pavements, the fronts of the
+// houses) go out in pieces about this size, lit at their corners.
+constexpr float kLitTile = 3;
+constexpr float kPieceOverlap = 0.01f;
+
+SceneRenderer::Instance MakeInstance(const glm::mat4& model, const glm::mat3& normal, const Color& color,
+                                     glm::vec4 lights) {
   SceneRenderer::Instance in;
-  glm::mat4 m = glm::scale(glm::translate(glm::mat4(1), at), glm::vec3(radius * 2, 0.01f, radius * 2));
-  std::memcpy(in.model, glm::value_ptr(m), sizeof in.model);
-  glm::mat3 n(1);
-  std::memcpy(in.normal, glm::value_ptr(n), sizeof in.normal);
-  const float c[4] = {0, 0, 0, alpha};
-  std::memcpy(in.color, c, sizeof in.color);
+  std::memcpy(in.model, glm::value_ptr(model), sizeof in.model);
+  std::memcpy(in.normal, glm::value_ptr(normal), sizeof in.normal);
+  std::memcpy(in.color, &color, sizeof in.color);
+  std::memcpy(in.lights, glm::value_ptr(lights), sizeof in.lights);
   return in;
+}
+
+// A flat disc instance of the cylinder mesh, for a blob shadow; no lamp lights it.
+SceneRenderer::Instance Disc(glm::vec3 at, float radius, float alpha) {
+  glm::mat4 m = glm::scale(glm::translate(glm::mat4(1), at), glm::vec3(radius * 2, 0.01f, radius * 2));
+  return MakeInstance(m, glm::mat3(1), Color(0, 0, 0, alpha), glm::vec4(-1));
 }
 
 }  // namespace
@@ -128,7 +140,6 @@ bool SceneRenderer::Init(std::string* error) {
   ambient_ = glGetUniformLocation(program_, "uAmbient");
   fogColor_ = glGetUniformLocation(program_, "uFogColor");
   fogRange_ = glGetUniformLocation(program_, "uFogRange");
-  pointCount_ = glGetUniformLocation(program_, "uPointCount");
   pointPos_ = glGetUniformLocation(program_, "uPointPos");
   pointColor_ = glGetUniformLocation(program_, "uPointColor");
   skyProgram_ = BuildProgram(kSkyVertex, kSkyFragment, error);
@@ -165,6 +176,7 @@ bool SceneRenderer::Init(std::string* error) {
     for (int c = 0; c < 4; ++c) attrib(2 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
     for (int c = 0; c < 3; ++c) attrib(6 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
     attrib(9, 4, offsetof(Instance, color));
+    attrib(10, 4, offsetof(Instance, lights));
     glBindVertexArray(0);
     meshes_.emplace(std::string(name), m);
   }
@@ -183,37 +195,45 @@ SceneRenderer::~SceneRenderer() {
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
 }
 
-void SceneRenderer::Draw(Engine& engine, int width, int height, RenderStats& stats) {
-  for (auto& [name, list] : solid_) list.clear();
-  for (auto& [name, list] : clear_) list.clear();
-  View view;
+bool SceneRenderer::Prepare(Engine& engine, int width, int height) {
+  std::swap(frame_, last_);
+  for (Batches* batches : {&frame_.solid, &frame_.clear})
+    for (auto& [name, list] : *batches) list.clear();
+  frame_.view = {};
+  View& view = frame_.view;
+  const Camera* camera = nullptr;
+  glm::mat4 cameraWorld(1);
+  glm::vec3 lightDir{0.3f, -1, 0.5f};
+  const Light* sun = nullptr;
+  struct Shown {
+    const MeshRenderer* mesh;
+    glm::mat4 world;
+  };
+  std::vector<Shown> shown;
+  std::vector<PointLightSpot> spots;
   std::function<void(Object&, const glm::mat4&)> walk = [&](Object& o, const glm::mat4& parent) {
     glm::mat4 world = parent * o.LocalMatrix();
     for (auto& b : o.behaviours()) {
       if (auto* mr = dynamic_cast<MeshRenderer*>(b.get())) {
-        if (!meshes_.count(mr->mesh)) continue;
-        Instance in;
-        std::memcpy(in.model, glm::value_ptr(world), sizeof in.model);
-        glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(world)));
-        std::memcpy(in.normal, glm::value_ptr(n), sizeof in.normal);
-        std::memcpy(in.color, glm::value_ptr(mr->color), sizeof in.color);
-        (mr->color.a < 1 ? clear_ : solid_)[mr->mesh].push_back(in);
-      } else if (auto* cam = dynamic_cast<Camera*>(b.get()); cam && !view.camera) {
-        view.camera = cam;
-        view.cameraWorld = glm::translate(glm::mat4(1), o.WorldPosition()) * glm::mat4_cast(o.WorldRotation());
-      } else if (auto* light = dynamic_cast<Light*>(b.get()); light && !view.light) {
-        view.light = light;
-        view.lightDir = o.Forward();
+        if (meshes_.count(mr->mesh)) shown.push_back({mr, world});
+      } else if (auto* cam = dynamic_cast<Camera*>(b.get()); cam && !camera) {
+        camera = cam;
+        cameraWorld = glm::translate(glm::mat4(1), o.WorldPosition()) * glm::mat4_cast(o.WorldRotation());
+      } else if (auto* light = dynamic_cast<Light*>(b.get()); light && !sun) {
+        sun = light;
+        lightDir = o.Forward();
       } else if (auto* point = dynamic_cast<PointLight*>(b.get());
                  point && view.points < PointLight::kMaxPointLights && point->range > 0) {
+        spots.push_back({glm::vec3(world[3]), point->range});
         view.pointPos[view.points] = glm::vec3(world[3]);
         view.pointColor[view.points++] = glm::vec4(glm::vec3(point->color.r, point->color.g, point->color.b) *
                                                        point->intensity, point->range);
       } else if (auto* blob = dynamic_cast<BlobShadow*>(b.get()); blob && meshes_.count("cylinder")) {
         // Two discs, the outer one fainter: a soft edge without a texture.
         glm::vec3 at = glm::vec3(world[3]) + glm::vec3(0, blob->lift, 0);
-        clear_["cylinder"].push_back(Disc(at, blob->radius * 1.25f, blob->darkness * 0.45f));
-        clear_["cylinder"].push_back(Disc(at + glm::vec3(0, 0.005f, 0), blob->radius * 0.85f, blob->darkness * 0.6f));
+        frame_.clear["cylinder"].push_back(Disc(at, blob->radius * 1.25f, blob->darkness * 0.45f));
+        frame_.clear["cylinder"].push_back(
+            Disc(at + glm::vec3(0, 0.005f, 0), blob->radius * 0.85f, blob->darkness * 0.6f));
       }
     }
     for (auto& c : o.children())
@@ -222,53 +242,116 @@ void SceneRenderer::Draw(Engine& engine, int width, int height, RenderStats& sta
   for (auto& root : engine.roots())
     if (root->shown() && !root->Get<Canvas>()) walk(*root, glm::mat4(1));
 
-  Color clear = view.camera ? view.camera->clearColor : Color(0.12f, 0.12f, 0.14f, 1);
+  // Every mesh instance with the point lights that reach it; the lights are
+  // all known only once the whole tree is walked.
+  std::vector<LitPiece> pieces;
+  for (const Shown& s : shown) {
+    const MeshRenderer& mr = *s.mesh;
+    glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(s.world)));
+    bool solid = mr.color.a >= 1;
+    auto add = [&](const std::string& mesh, const glm::mat4& model, const glm::mat3& n, glm::vec4 lights) {
+      (solid ? frame_.solid : frame_.clear)[mesh].push_back(MakeInstance(model, n, mr.color, lights));
+    };
+    // A lit box goes out as its six faces, and lit planes in pieces; only
+    // solid ones: overlapping see-through pieces would show their seams.
+    bool box = mr.mesh == "box";
+    if (!solid || !(box || mr.mesh == "plane") || !WorthCutting(s.world, HalfSize(mr.mesh), spots, kLitTile)) {
+      glm::vec3 lo, hi;
+      WorldBox(s.world, HalfSize(mr.mesh), &lo, &hi);
+      add(mr.mesh, s.world, normal, LightsReaching(spots, lo, hi));
+      continue;
+    }
+    auto cut = [&](const glm::mat4& plane, const glm::mat3& planeNormal) {
+      pieces.clear();
+      CutForLights(plane, spots, kLitTile, kPieceOverlap, &pieces);
+      for (const LitPiece& p : pieces) add("plane", p.model, planeNormal, p.lights);
+    };
+    if (!box) cut(s.world, normal);
+    else
+      for (const glm::mat4& face : BoxFaces(s.world)) cut(face, glm::transpose(glm::inverse(glm::mat3(face))));
+  }
+
+  view.clear = camera ? camera->clearColor : Color(0.12f, 0.12f, 0.14f, 1);
+  view.camera = camera != nullptr;
+  if (camera) {
+    view.sky = camera->skyColor;
+    // Objects face along +z with x to the right, as on screen; the z flip
+    // turns that into the view GL expects (looking down -z).
+    glm::mat4 viewMatrix = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(cameraWorld);
+    float aspect = height > 0 ? float(width) / height : 1;
+    glm::mat4 proj = glm::perspective(glm::radians(camera->fov), aspect, camera->nearClip, camera->farClip);
+    view.viewProj = proj * viewMatrix;
+    view.lightDir = glm::normalize(lightDir);
+    view.lightColor = sun ? sun->color : Color(1, 0.96f, 0.9f, 1);
+    view.ambient = sun ? sun->ambient : Color(0.35f, 0.37f, 0.42f, 1);
+    view.fogRange = {camera->farClip * 0.4f, camera->farClip};
+  }
+  return !(frame_ == last_);
+}
+
+bool SceneRenderer::View::operator==(const View& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+
+bool SceneRenderer::Frame::operator==(const Frame& o) const {
+  auto same = [](const Batches& a, const Batches& b) {
+    auto nonEmpty = [](const Batches& m) {
+      size_t n = 0;
+      for (auto& [name, list] : m) n += !list.empty();
+      return n;
+    };
+    if (nonEmpty(a) != nonEmpty(b)) return false;
+    for (auto& [name, list] : a) {
+      if (list.empty()) continue;
+      auto it = b.find(name);
+      if (it == b.end() || it->second.size() != list.size() ||
+          std::memcmp(list.data(), it->second.data(), list.size() * sizeof(Instance)) != 0)
+        return false;
+    }
+    return true;
+  };
+  return view == o.view && same(solid, o.solid) && same(clear, o.clear);
+}
+
+void SceneRenderer::Submit(RenderStats& stats) {
+  const View& view = frame_.view;
+  const Color& clear = view.clear;
+  bool sky = view.camera && view.sky.a > 0;
   glClearColor(clear.r, clear.g, clear.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // the sky covers the rest
   if (!view.camera) return;
-  if (Color sky = view.camera->skyColor; sky.a > 0) {
-    glUseProgram(skyProgram_);
-    glUniform3f(zenith_, sky.r, sky.g, sky.b);
-    glUniform3f(horizon_, clear.r, clear.g, clear.b);
-    glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
-  }
-
-  // Objects face along +z with x to the right, as on screen; the z flip
-  // turns that into the view GL expects (looking down -z).
-  const Camera& cam = *view.camera;
-  glm::mat4 viewMatrix = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(view.cameraWorld);
-  float aspect = height > 0 ? float(width) / height : 1;
-  glm::mat4 proj = glm::perspective(glm::radians(cam.fov), aspect, cam.nearClip, cam.farClip);
-  glm::mat4 viewProj = proj * viewMatrix;
-
-  glUseProgram(program_);
-  glUniformMatrix4fv(viewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glm::vec3 dir = glm::normalize(view.lightDir);
-  glUniform3f(lightDir_, dir.x, dir.y, dir.z);
-  Color lc = view.light ? view.light->color : Color(1, 0.96f, 0.9f, 1);
-  Color amb = view.light ? view.light->ambient : Color(0.35f, 0.37f, 0.42f, 1);
-  glUniform3f(lightColor_, lc.r, lc.g, lc.b);
-  glUniform3f(ambient_, amb.r, amb.g, amb.b);
-  glUniform3f(fogColor_, clear.r, clear.g, clear.b);
-  glUniform2f(fogRange_, cam.farClip * 0.4f, cam.farClip);
-  glUniform1i(pointCount_, view.points);
-  if (view.points) {
-    glUniform3fv(pointPos_, view.points, glm::value_ptr(view.pointPos[0]));
-    glUniform4fv(pointColor_, view.points, glm::value_ptr(view.pointColor[0]));
-  }
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);  // counter-clockwise meshes, seen through the z flip
   glDisable(GL_BLEND);
-  for (auto& [name, list] : solid_) DrawBatch(meshes_[name], list, stats);
+  glUseProgram(program_);
+  glUniformMatrix4fv(viewProj_, 1, GL_FALSE, glm::value_ptr(view.viewProj));
+  glUniform3f(lightDir_, view.lightDir.x, view.lightDir.y, view.lightDir.z);
+  glUniform3f(lightColor_, view.lightColor.r, view.lightColor.g, view.lightColor.b);
+  glUniform3f(ambient_, view.ambient.r, view.ambient.g, view.ambient.b);
+  glUniform3f(fogColor_, clear.r, clear.g, clear.b);
+  glUniform2f(fogRange_, view.fogRange.x, view.fogRange.y);
+  if (view.points) {
+    glUniform3fv(pointPos_, view.points, glm::value_ptr(view.pointPos[0]));
+    glUniform4fv(pointColor_, view.points, glm::value_ptr(view.pointColor[0]));
+  }
+  for (auto& [name, list] : frame_.solid) DrawBatch(meshes_[name], list, stats);
+  // The sky behind everything solid, on the far plane: only where nothing stands.
+  if (sky) {
+    glDisable(GL_CULL_FACE);
+    glUseProgram(skyProgram_);
+    glUniform3f(zenith_, view.sky.r, view.sky.g, view.sky.b);
+    glUniform3f(horizon_, clear.r, clear.g, clear.b);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glEnable(GL_CULL_FACE);
+    glUseProgram(program_);
+  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (auto& [name, list] : clear_) DrawBatch(meshes_[name], list, stats);
+  for (auto& [name, list] : frame_.clear) DrawBatch(meshes_[name], list, stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);

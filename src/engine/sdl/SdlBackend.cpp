@@ -202,6 +202,10 @@ void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
     case SDL_APP_DIDENTERFOREGROUND: engine.HandleWindowEvent(WindowEvent::Shown); break;
     case SDL_WINDOWEVENT:
       if (auto event = Lifecycle(e.window.event)) engine.HandleWindowEvent(*event);
+      // The system may have lost what the window showed: draw it again.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        redraw_ = true;
       break;
     default: break;
   }
@@ -248,16 +252,19 @@ void SdlBackend::FollowTextEntry(Engine& engine) {
   textInput_ = true;
 }
 
+// A frame whose picture is the one on screen (a still menu, a pause panel
+// over a still street) is neither drawn nor swapped.
 void SdlBackend::Render(Engine& engine) {
   SDL_GL_MakeCurrent(window_, context_);
-  renderer_->Render(engine, input_);
-  SDL_GL_SwapWindow(window_);
+  if (renderer_->Render(engine, input_, redraw_)) SDL_GL_SwapWindow(window_);
+  redraw_ = false;
 }
 
 bool SdlBackend::Screenshot(Engine& engine, const std::string& pngPath, std::string* error) {
   // Drawn again without showing it, and read back before the swap.
   SDL_GL_MakeCurrent(window_, context_);
   renderer_->Render(engine, input_);
+  redraw_ = true;  // what was drawn here was not shown
   const ScreenSize& s = engine.screen();
   return WritePng(pngPath, s.width, s.height, renderer_->ReadPixels(s.width, s.height), error);
 }

@@ -48,6 +48,7 @@ class SdlBackend : public Backend {
   UiInputState input_;
   bool textInput_ = false;
   bool closed_ = false;
+  bool redraw_ = true;  // the next frame is drawn even if its picture did not change
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
 };

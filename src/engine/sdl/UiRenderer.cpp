@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/ui/Button.h"
 #include "engine/core/Engine.h"
@@ -303,9 +304,12 @@ void UiRenderer::Upload(RenderStats& stats) {
   }
 }
 
-void UiRenderer::Draw(Engine& engine, const UiInputState& input, RenderStats& stats) {
+bool UiRenderer::Prepare(Engine& engine, const UiInputState& input, RenderStats& stats) {
+  std::swap(vertices_, lastVertices_);
+  std::swap(batches_, lastBatches_);
   vertices_.clear();
   batches_.clear();
+  const int uploads = stats.textureUploads;
   for (auto it = raws_.begin(); it != raws_.end();) {  // textures no longer alive
     if (it->second.texture.expired()) {
       glDeleteTextures(1, &it->second.id);
@@ -340,6 +344,12 @@ void UiRenderer::Draw(Engine& engine, const UiInputState& input, RenderStats& st
   });
   if (HostOverlay* overlay = engine.overlay(); overlay && overlay->Showing()) DrawOverlay(engine, *overlay);
   Upload(stats);
+  screenSize_ = {float(screen.width), float(screen.height)};
+  return stats.textureUploads != uploads || vertices_.size() != lastVertices_.size() || batches_ != lastBatches_ ||
+         std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) != 0;
+}
+
+void UiRenderer::Submit(RenderStats& stats) {
   if (vertices_.empty()) return;
 
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -349,7 +359,7 @@ void UiRenderer::Draw(Engine& engine, const UiInputState& input, RenderStats& st
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
   glUseProgram(program_);
-  glUniform2f(screen_, float(screen.width), float(screen.height));
+  glUniform2f(screen_, screenSize_.x, screenSize_.y);
   glBindVertexArray(vao_);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);

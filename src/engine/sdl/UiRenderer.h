@@ -34,7 +34,11 @@ class UiRenderer {
  public:
   bool Init(std::string* error);
   ~UiRenderer();
-  void Draw(Engine& engine, const UiInputState& input, RenderStats& stats);
+  // Lays out the frame's quads and uploads the textures that changed;
+  // false when the frame is exactly the last one prepared.
+  bool Prepare(Engine& engine, const UiInputState& input, RenderStats& stats);
+  // Draws the prepared quads over what is on the frame buffer.
+  void Submit(RenderStats& stats);
 
  private:
   struct Vertex {
@@ -44,6 +48,7 @@ class UiRenderer {
   struct Batch {
     GLuint texture;
     size_t first, count;
+    bool operator==(const Batch&) const = default;
   };
   struct Sprite {
     Atlas::Slot slot;
@@ -78,8 +83,9 @@ class UiRenderer {
   std::vector<GLuint> pages_;
   std::map<std::string, Sprite, std::less<>> sprites_;
   std::map<const Texture*, RawTexture> raws_;
-  std::vector<Vertex> vertices_;
-  std::vector<Batch> batches_;
+  std::vector<Vertex> vertices_, lastVertices_;
+  std::vector<Batch> batches_, lastBatches_;
+  glm::vec2 screenSize_{0};
 };
 
 }  // namespace eng
