@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,7 +52,7 @@ std::optional<std::string> ReadScript(const std::string& file, std::istream& in,
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-               const std::function<bool()>& stop) {
+               const std::function<bool()>& stop, bool endProcess) {
   std::vector<std::string_view> views(args.begin(), args.end());
   std::string error;
   auto options = ParseOptions(views, DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), &error);
@@ -103,6 +104,15 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     err << "curbside: " << *refused << std::endl;
     status = 2;
   }
-  game->Shutdown();
+  game->Shutdown();  // the save is complete here
+  if (endProcess && !options->headless) {
+    // The system takes the window, the GL context and the sound device
+    // back at once; closing them one by one cost more than the floor's
+    // whole start-up.
+    out.flush();
+    err.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   return status;
 }

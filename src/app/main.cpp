@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, Interrupt);
   std::signal(SIGTERM, Interrupt);
   std::vector<std::string> args(argv + 1, argv + argc);
-  return RunProgram(args, std::cin, std::cout, std::cerr, [] { return interrupted != 0; });
+  return RunProgram(args, std::cin, std::cout, std::cerr, [] { return interrupted != 0; }, true);
 }

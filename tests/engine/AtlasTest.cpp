@@ -58,5 +58,26 @@ TEST(Atlas, RemembersChangedRowsUntilUploaded) {
   EXPECT_GE(p.dirtyBottom, s.y + s.h + 1);
 }
 
+// A page takes memory for the rows its entries reach, not all 2048 up front;
+// what it holds is what was put there, and the rows a glyph lands on exist.
+TEST(Atlas, PagesGrowAsTheyFill) {
+  Atlas a;
+  const size_t row = size_t(Atlas::kPageSize) * 4;
+  EXPECT_LE(a.page(0).rgba.size(), 128 * row);
+  Atlas::Slot s;
+  int filled = 0;
+  while (a.pageCount() == 1) {
+    ASSERT_TRUE(a.Add(300, 200, Solid(300, 200, 9).data(), &s));
+    if (s.page == 0) {
+      ++filled;
+      EXPECT_GE(a.page(0).rgba.size(), size_t(s.y + s.h + 1) * row);
+      EXPECT_EQ(At(a, s, s.w - 1, s.h - 1), 9);
+    }
+  }
+  EXPECT_GT(filled, 40);
+  EXPECT_EQ(a.page(0).rgba.size(), size_t(Atlas::kPageSize) * row);  // full now
+  EXPECT_LE(a.page(1).rgba.size(), 256 * row);
+}
+
 }  // namespace
 }  // namespace eng

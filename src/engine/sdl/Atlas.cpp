@@ -13,7 +13,6 @@ Atlas::Atlas() {
 
 Atlas::Packed& Atlas::NewPage() {
   auto p = std::make_unique<Packed>();
-  p->page.rgba.assign(size_t(kPageSize) * kPageSize * 4, 0);
   p->nodes.resize(kPageSize);
   stbrp_init_target(&p->packer, kPageSize, kPageSize, p->nodes.data(), int(p->nodes.size()));
   pages_.push_back(std::move(p));
@@ -32,6 +31,11 @@ bool Atlas::Add(int w, int h, const uint8_t* rgba, Slot* slot) {
     if (!stbrp_pack_rects(&NewPage().packer, &r, 1) || !r.was_packed) return false;
   }
   Page& page = pages_[index]->page;
+  // Rows are made as entries reach them (in steps, so that growing is rare):
+  // a page's 16 MiB are not all taken, nor cleared, for a few pictures.
+  constexpr size_t kRowStep = 128;
+  size_t rows = std::min<size_t>(kPageSize, (size_t(r.y + r.h) + kRowStep - 1) / kRowStep * kRowStep);
+  if (page.rgba.size() < rows * kPageSize * 4) page.rgba.resize(rows * kPageSize * 4);
   // Rows of the image with its edge repeated one pixel all round.
   for (int y = -1; y <= h; ++y) {
     const uint8_t* src = rgba + size_t(std::clamp(y, 0, h - 1)) * w * 4;

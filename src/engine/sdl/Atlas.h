@@ -19,7 +19,7 @@ class Atlas {
     int x = 0, y = 0, w = 0, h = 0;  // pixels, without the border
   };
   struct Page {
-    std::vector<uint8_t> rgba;
+    std::vector<uint8_t> rgba;  // the rows in use so far (rows below them are clear)
     int dirtyTop = kPageSize, dirtyBottom = 0;  // changed rows [top, bottom)
     bool dirty() const { return dirtyTop < dirtyBottom; }
   };

@@ -6,9 +6,12 @@
 namespace eng {
 
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, std::string* error) {
-  // The fastest zlib level: flat interface colours still pack well, and the
-  // default level made compression a third of a headless start.
+  // The fastest zlib level and no row filter: flat interface colours still
+  // pack well (the files come out about as large as with the best filter
+  // picked row by row), and trying every filter on every row, at the
+  // default level, made writing a third of a headless start.
   stbi_write_png_compression_level = 1;
+  stbi_write_force_png_filter = 0;
   if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4 ||
       !stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
     *error = "screenshot: cannot write " + path;
