@@ -8,7 +8,7 @@ binary=$1
 data=$(mktemp -d "${TMPDIR:-/tmp}/curbside-fifo-XXXXXX") || exit 2
 trap 'rm -rf -- "$data"' EXIT
 mkfifo "$data/data1.Json.tmp"
-timeout -s KILL 30 "$binary" --headless --scene Main --data-dir "$data" --script - >"$data/log" 2>&1 <<'SCRIPT'
+timeout -s KILL 30 "$binary" --headless --verbose --scene Main --data-dir "$data" --script - >"$data/log" 2>&1 <<'SCRIPT'
 pref set data int 1
 pref set money int 20
 load game
