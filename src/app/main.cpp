@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
   // Ctrl-C and termination end play between frames, so the preferences are saved.
   std::signal(SIGINT, Interrupt);
   std::signal(SIGTERM, Interrupt);
+  // A write past the file-size limit fails (EFBIG) like one on a full disk,
+  // which the saves handle, instead of ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   return RunProgram(args, std::cin, std::cout, std::cerr, [] { return interrupted != 0; }, true);
 }

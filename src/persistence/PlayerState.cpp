@@ -1,6 +1,8 @@
 #include "persistence/PlayerState.h"
 
 #include "engine/device/PrefStore.h"
+#include "engine/ui/TextEntry.h"
+#include "survival/ShownName.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ SlotRecord ReadPlayerState(const eng::PrefStore& prefs) {
   KeyCopy read;
   read.from = &prefs;
   record.Fields(read);
+  record.playername = eng::Utf8Prefix(record.playername, kNameCharacters);
   return record;
 }
 

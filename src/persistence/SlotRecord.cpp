@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/device/ParseNumber.h"
+#include "engine/ui/TextEntry.h"
+#include "survival/ShownName.h"
 
 namespace {
 
@@ -62,5 +64,8 @@ std::optional<SlotRecord> FromSlotString(std::string_view text) {
     }
     start = end + 1;
   }
+  // A longer stored name (an old or damaged store) is cut to what the name
+  // entry takes, so no later save carries its bytes again.
+  record.playername = eng::Utf8Prefix(record.playername, kNameCharacters);
   return record;
 }

@@ -28,5 +28,6 @@ struct SlotRecord {
 // text field may hold a "/"). The one writer and the one reader of it.
 std::string ToSlotString(const SlotRecord& record);
 // Nothing when the text has fewer than 17 pieces or a piece that must be an
-// int is not a decimal 32-bit int; pieces after the 17th are ignored.
+// int is not a decimal 32-bit int; pieces after the 17th are ignored. A
+// name longer than the name entry takes is cut to its first characters.
 std::optional<SlotRecord> FromSlotString(std::string_view text);

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -54,6 +57,57 @@ TEST(WriteFileAtomic, FailedRenameLeavesTargetAndNoTempFile) {
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(fs::exists(path + ".tmp"));
   EXPECT_EQ(ReadFile(path + "/inside"), "kept");
+}
+
+// Something other than a file at the temp path fails the write at once,
+// without blocking and without writing through it.
+TEST(WriteFileAtomic, RefusesWhatIsNotARegularFileAtTheTempPath) {
+  // Each makes the thing at tmp; a reader's descriptor is returned to close.
+  struct Case {
+    const char* what;
+    int (*make)(const std::string& tmp, const std::string& dir);
+  };
+  const Case cases[] = {
+      {"a FIFO nobody reads",
+       [](const std::string& tmp, const std::string&) {
+         mkfifo(tmp.c_str(), 0644);
+         return -1;
+       }},
+      {"a FIFO someone reads",
+       [](const std::string& tmp, const std::string&) {
+         mkfifo(tmp.c_str(), 0644);
+         return ::open(tmp.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+       }},
+      {"a link to another file",
+       [](const std::string& tmp, const std::string& dir) {
+         WriteFile(dir + "/other", "other");
+         fs::create_symlink(dir + "/other", tmp);
+         return -1;
+       }},
+      {"a folder",
+       [](const std::string& tmp, const std::string&) {
+         fs::create_directory(tmp);
+         return -1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string path = dir / "data1.Json";
+    const int reader = c.make(path + ".tmp", dir.Path());
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomic(path, "contents", &error, false));
+    if (reader >= 0) ::close(reader);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    if (std::string_view(c.what).starts_with("a FIFO")) {
+      EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".tmp")));
+    if (fs::exists(dir / "other")) {
+      EXPECT_EQ(ReadFile(dir / "other"), "other");
+    }
+  }
 }
 
 }  // namespace

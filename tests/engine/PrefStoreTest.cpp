@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
@@ -190,6 +191,7 @@ void WriteBigStore(const std::string& file) {
 struct Damage {
   const char* name;
   void (*make)(const std::string& file);
+  bool salvages = false;  // some rows can still be read
 };
 
 const Damage kDamages[] = {
@@ -199,7 +201,8 @@ const Damage kDamages[] = {
      [](const std::string& f) {
        WriteBigStore(f);
        fs::resize_file(f, fs::file_size(f) / 2);
-     }},
+     },
+     true},
     {"OtherTable",
      [](const std::string& f) { Sql(f, "CREATE TABLE scores (x INTEGER); INSERT INTO scores VALUES (1);"); }},
     {"PrefsWithOtherColumns",
@@ -210,20 +213,34 @@ const Damage kDamages[] = {
 
 class PrefStoreDamaged : public PrefStoreFile, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(PrefStoreDamaged, IsMovedAsideAndReplacedByAnEmptyStore) {
+// A damaged file is kept aside and replaced by a store of the rows that
+// could still be read (none, for a file that is not a store of ours).
+TEST_P(PrefStoreDamaged, IsMovedAsideAndReplacedByWhatCouldBeRead) {
   GetParam().make(file_);
   const std::string original = ReadFile(file_);
+  Values salvaged;
   {
     PrefStore store(log_);
     EXPECT_NO_THROW(store.Open(file_));
     auto errors = ErrorLines(log_);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].text.find(file_), std::string::npos) << errors[0].text;
-    EXPECT_EQ(store.All(), Values{});
+    salvaged = store.All();
+    if (GetParam().salvages) {
+      EXPECT_FALSE(salvaged.empty());
+      for (const auto& [key, value] : salvaged)
+        EXPECT_EQ(value, PrefValue(std::string(100, 'a' + std::stoi(key.substr(3)) % 26))) << key;
+      EXPECT_NE(errors[0].text.find(fmt::format("saved the {} keys", salvaged.size())), std::string::npos)
+          << errors[0].text;
+    } else {
+      EXPECT_EQ(salvaged, Values{});
+      EXPECT_NE(errors[0].text.find("started an empty store"), std::string::npos) << errors[0].text;
+    }
     store.SetInt("fresh", 1);
   }
   EXPECT_EQ(ReadFile(file_ + ".damaged-1"), original);
-  EXPECT_EQ(OnDisk(), (Values{{"fresh", 1}}));
+  salvaged["fresh"] = 1;
+  EXPECT_EQ(OnDisk(), salvaged);
   EXPECT_EQ(ErrorLines(log_).size(), 1u);
 }
 
@@ -269,6 +286,32 @@ TEST_F(PrefStoreFile, BadRowDropsOnlyItsKey) {
     store.Open(file_);
     EXPECT_EQ(again.End(), 0u);  // the row is gone from the file
   }
+}
+
+// A sound row of the other type ("money" stored as the text "250") is kept,
+// reads as the default where the other type is asked for, and is logged
+// once, by its key.
+TEST_F(PrefStoreFile, ValueOfTheOtherTypeIsLoggedOnceByKey) {
+  Sql(file_,
+      "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT);"
+      "INSERT INTO prefs VALUES ('money', 1, NULL, '250'), ('playername', 0, 7, NULL);");
+  PrefStore store(log_);
+  store.Open(file_);
+  std::uint64_t cursor = 0;
+  ASSERT_TRUE(log_.Since(cursor).empty());
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_EQ(store.GetInt("money", -1), -1);
+    EXPECT_EQ(store.GetString("playername", "none"), "none");
+  }
+  EXPECT_EQ(store.GetString("money"), "250");
+  EXPECT_EQ(store.GetInt("playername"), 7);
+  auto lines = log_.Since(cursor);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].level, LogLevel::Warning);
+  EXPECT_NE(lines[0].text.find("\"money\""), std::string::npos) << lines[0].text;
+  EXPECT_NE(lines[1].text.find("\"playername\""), std::string::npos) << lines[1].text;
+  EXPECT_EQ(store.GetInt("absent", 3), 3);
+  EXPECT_EQ(log_.End(), cursor);
 }
 
 // Flips the low bit of the row number that the key index holds for `key`,
@@ -317,6 +360,65 @@ TEST_F(PrefStoreFile, DamagedIndexIsRebuiltAndNoKeyIsLost) {
   auto lines = log_.Since(cursor);
   ASSERT_EQ(lines.size(), 1u);  // rebuilt once, at the first open
   EXPECT_NE(lines[0].text.find("rebuilt its damaged key index"), std::string::npos) << lines[0].text;
+}
+
+// The page number of the key index's root.
+int IndexPage(const std::string& file) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &stmt, nullptr);
+  const int page = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return page;
+}
+
+// One byte changed anywhere in the key index's page, header and cells
+// alike, loses no key: an index the check can name is rebuilt, and a page
+// it cannot read is salvaged by reading the table without it.
+TEST_F(PrefStoreFile, AnyByteOfTheIndexPageDamagedLosesNoKey) {
+  Values values = {{"data", 1}, {"money", 250}};
+  for (int slot = 1; slot <= 3; ++slot)
+    values["data" + std::to_string(slot)] = std::string("阿强/80/70/60/250/0/20261222/0/0/0/0/0/0/0/0/0/") +
+                                            std::to_string(slot);
+  for (char c = 'a'; c <= 'z'; ++c) values[std::string("lajitong") + c] = std::string(20, c);
+  {
+    PrefStore store(log_);
+    store.Open(file_);
+    for (const auto& [key, value] : values) {
+      if (const int* i = std::get_if<int>(&value)) store.SetInt(key, *i);
+      else store.SetString(key, std::get<std::string>(value));
+    }
+  }
+  const int page = IndexPage(file_);
+  ASSERT_GT(page, 1);
+  const std::string pristine = ReadFile(file_);
+  ASSERT_GE(pristine.size(), std::size_t(page) * 4096);
+  constexpr unsigned char kFlips[] = {0x01, 0x80, 0xff, 0x10, 0x55};
+  for (int n = 0; n < 100; ++n) {
+    // Every header byte, then offsets spread over the cells.
+    const std::size_t offset = n < 12 ? std::size_t(n) : 12 + std::size_t(n - 12) * (4096 - 12) / 88;
+    SCOPED_TRACE(fmt::format("byte {} of the index page ^ {:#x}", offset, kFlips[n % 5]));
+    for (const char* suffix : {"", "-wal", "-shm", ".damaged-1"}) fs::remove(file_ + suffix);
+    std::string bytes = pristine;
+    bytes[std::size_t(page - 1) * 4096 + offset] ^= char(kFlips[n % 5]);
+    WriteFile(file_, bytes);
+    Log log;
+    log.SetEcho(false);
+    {
+      PrefStore store(log);
+      store.Open(file_);
+      ASSERT_EQ(store.All(), values);
+    }
+    if (fs::exists(file_ + ".damaged-1")) {
+      auto errors = ErrorLines(log);
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0].text.find(fmt::format("saved the {} keys", values.size())), std::string::npos)
+          << errors[0].text;
+    }
+    ASSERT_EQ(OnDisk(), values);
+  }
 }
 
 TEST_F(PrefStoreFile, DamagedFileNeverOverwritesEarlierOnes) {
@@ -486,6 +588,81 @@ TEST_F(PrefStoreFile, FullDiskShowsANoticeWhileSavingFails) {
   t.prefs.Delete("huge");
   frameAfterASecond();
   EXPECT_EQ(notice(), nullptr);
+}
+
+// Saves that together outgrow what a file may take (64 KB): the write-ahead
+// log is folded into the file when it cannot grow, so every save lands.
+TEST_F(PrefStoreFile, SavingGoesOnWhenTheLogCannotGrow) {
+  PrefStore store(log_);
+  store.Open(file_);
+  FileSizeLimit limit(64 * 1024);
+  for (int i = 0; i < 100; ++i) {
+    for (int k = 0; k < 4; ++k) store.SetString("slot" + std::to_string(k), std::string(3000, char('a' + (i + k) % 26)));
+    store.SetInt("money", i);
+    store.Flush();
+    ASSERT_FALSE(store.failing()) << "save " << i << ": " << ErrorLines(log_).front().text;
+  }
+  EXPECT_EQ(OnDisk().at("money"), PrefValue(99));
+}
+
+// The last save when the whole change does not fit writes each key that
+// does, and names the ones that did not.
+TEST_F(PrefStoreFile, ExitSavesWhatFits) {
+  {
+    PrefStore store(log_);
+    store.Open(file_);
+    store.SetInt("money", 7);
+  }
+  {
+    FileSizeLimit limit(64 * 1024);
+    PrefStore store(log_);
+    store.Open(file_);
+    store.SetString("huge", std::string(200 * 1024, 'x'));
+    store.SetInt("money", 20);
+    store.SetString("playername", "阿强");
+  }  // the store's last save, under the limit
+  EXPECT_EQ(OnDisk(), (Values{{"money", 20}, {"playername", std::string("阿强")}}));
+  std::uint64_t cursor = 0;
+  auto lines = log_.Since(cursor);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().text.find("\"huge\" did not fit"), std::string::npos) << lines.back().text;
+}
+
+// A disk too full to open the store for writing (its shared-memory file
+// needs 32 KB): the saves are played, the player is told the disk is full
+// (not that the folder is read-only), and saving works once there is room.
+TEST_F(PrefStoreFile, FullDiskAtLaunchPlaysTheSavesAndSavesOnceThereIsRoom) {
+  {
+    PrefStore store(log_);
+    store.Open(file_);
+    store.SetInt("money", 250);
+  }
+  ASSERT_FALSE(fs::exists(file_ + "-shm"));
+  testutil::TestEngine t;
+  auto limit = std::make_unique<FileSizeLimit>(24 * 1024);
+  t.prefs.Open(file_);
+  EXPECT_EQ(t.prefs.GetInt("money"), 250);
+  EXPECT_TRUE(t.prefs.failing());
+  EXPECT_FALSE(t.prefs.readOnly());
+  auto errors = ErrorLines(t.log);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].text.find("the disk is full"), std::string::npos) << errors[0].text;
+  t.Frames(1);
+  Object* notice = t.engine->Root("SystemNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->FindChild("box/saving")->shown());
+  EXPECT_FALSE(notice->FindChild("box/readonly")->shown());
+
+  t.prefs.SetInt("money", 300);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+  t.Frames(1);
+  EXPECT_TRUE(t.prefs.failing());
+  limit.reset();  // room again
+  std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+  t.Frames(2);
+  EXPECT_FALSE(t.prefs.failing());
+  EXPECT_EQ(t.engine->Root("SystemNotice"), nullptr);
+  EXPECT_EQ(OnDisk(), (Values{{"money", 300}}));
 }
 
 }  // namespace

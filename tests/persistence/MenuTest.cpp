@@ -203,12 +203,12 @@ TEST_F(FilledMenu, FilledSlotsShowTheirNameAndDeadMark) {
 }
 
 // A stored name longer than the entry takes (a damaged or hostile store) is
-// cut to what fits on the slot's line.
+// read cut to what the entry takes, which fits on the slot's line.
 TEST_F(Menu, StoredNamesLongerThanTheEntryTakesAreCutShort) {
   const std::pair<std::string, std::string> cases[] = {
       {"一二三四五六七八九十", "一二三四五六七八九十"},
-      {"一二三四五六七八九十百", "一二三四五六七八九…"},
-      {std::string(10 << 20, 'x'), "xxxxxxxxx…"},
+      {"一二三四五六七八九十百", "一二三四五六七八九十"},
+      {std::string(10 << 20, 'x'), "xxxxxxxxxx"},
   };
   for (const auto& [stored, shown] : cases) {
     prefs().SetString("data2", stored + "/100/100/100/0/0/20261222/0/0/0/0/0/0/0/0/0/0");

@@ -45,6 +45,24 @@ TEST(SlotString, PiecesAfterTheSeventeenthAreIgnored) {
   EXPECT_EQ(r->lajitong[5], "l");
 }
 
+// A name longer than the name entry takes (an old or damaged store) reads
+// as its first ten characters, so the next save is short again.
+TEST(SlotString, HugeStoredNameIsCutToWhatTheEntryTakes) {
+  const std::string rest = "/80/70/60/250/0/20261222/0/0/0/0/0/0/0/0/0/0";
+  const std::pair<std::string, std::string> cases[] = {
+      {"阿强" + std::string(10 << 20, 'x'), "阿强xxxxxxxx"},
+      {"一二三四五六七八九十十一", "一二三四五六七八九十"},
+      {"一二三四五六七八九十", "一二三四五六七八九十"},
+  };
+  for (const auto& [name, kept] : cases) {
+    auto r = FromSlotString(name + rest);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->playername, kept);
+    EXPECT_EQ(r->money, 250);
+    EXPECT_EQ(ToSlotString(*r), kept + rest);
+  }
+}
+
 TEST(SlotString, DamagedTextIsRefusedWhole) {
   const char* cases[] = {
       "",                                             // nothing at all

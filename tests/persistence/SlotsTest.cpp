@@ -151,6 +151,16 @@ TEST_F(Saver, CopiesThePlayerStateIntoTheChosenSlotEveryThreeSeconds) {
   EXPECT_LT(saver().time, 0.2f);  // restarted from 0, the excess dropped
 }
 
+// A 10 MB stored name costs its bytes once: the saver reads it cut to what
+// the name entry takes, so the slot it writes every 3 s is short.
+TEST_F(Saver, HugeStoredNameIsSavedCutShort) {
+  prefs().SetInt("data", 2);
+  PlayerState("阿强" + std::string(10 << 20, 'x'), 5);
+  Wait(3.1f);
+  EXPECT_EQ(prefs().GetString("data2"), "阿强xxxxxxxx/0/0/0/5//20261222//////////");
+  EXPECT_EQ(SlotNumber(2)->record.playername, "阿强xxxxxxxx");
+}
+
 TEST_F(Saver, AbsentKeysAreSavedAsZeroAndEmpty) {
   prefs().SetInt("data", 1);
   saver().SaveData();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,8 +45,18 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
     return false;
   };
 
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("create a temp file for", false);
+  // Whatever already sits at the temp path must not hold the writer up nor
+  // be written through: a FIFO fails at once (no reader) or is refused (a
+  // reader), and a link is not followed.
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+  struct stat st {};
+  const bool fifoWithoutReader = fd < 0 && errno == ENXIO;
+  if (fd < 0 && !fifoWithoutReader) return fail("create a temp file for", false);
+  if (fifoWithoutReader || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    if (error) *error = fmt::format("cannot create a temp file for {}: {} is not a regular file", path, tmp);
+    return false;
+  }
   bool ok = WriteAll(fd, data) && (!sync || ::fsync(fd) == 0);
   int err = errno;
   if (::close(fd) != 0 && ok) {

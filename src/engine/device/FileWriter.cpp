@@ -1,21 +1,29 @@
 #include "engine/device/FileWriter.h"
 
+#include <chrono>
+
 #include "engine/device/AtomicFile.h"
 
 namespace eng {
 
 FileWriter::FileWriter(bool background) {
-  if (background) worker_ = std::thread([this] { Work(); });
+  if (background) worker_ = std::thread([state = state_] { Work(*state); });
 }
 
 FileWriter::~FileWriter() {
   if (!worker_.joinable()) return;
+  bool idle = false;
   {
-    std::lock_guard lock(mutex_);
-    stop_ = true;
+    std::unique_lock lock(state_->mutex);
+    idle = WaitIdle(lock);
+    state_->stop = true;
   }
-  wake_.notify_one();
-  worker_.join();
+  state_->wake.notify_one();
+  if (idle) {
+    worker_.join();
+  } else {
+    worker_.detach();  // it holds the state it works on
+  }
 }
 
 std::string FileWriter::Write(const std::string& path, const std::string& data) {
@@ -26,43 +34,49 @@ std::string FileWriter::Write(const std::string& path, const std::string& data) 
 
 void FileWriter::Replace(const std::string& path, std::string data) {
   if (!worker_.joinable()) {
-    outcomes_[path] = Write(path, data);
+    state_->outcomes[path] = Write(path, data);
     return;
   }
   {
-    std::lock_guard lock(mutex_);
-    queued_[path] = std::move(data);
+    std::lock_guard lock(state_->mutex);
+    state_->queued[path] = std::move(data);
   }
-  wake_.notify_one();
+  state_->wake.notify_one();
 }
 
 std::optional<std::string> FileWriter::TakeOutcome(const std::string& path) {
-  std::lock_guard lock(mutex_);
-  auto it = outcomes_.find(path);
-  if (it == outcomes_.end()) return std::nullopt;
+  std::lock_guard lock(state_->mutex);
+  auto it = state_->outcomes.find(path);
+  if (it == state_->outcomes.end()) return std::nullopt;
   std::string outcome = std::move(it->second);
-  outcomes_.erase(it);
+  state_->outcomes.erase(it);
   return outcome;
 }
 
 void FileWriter::Flush() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return queued_.empty() && !busy_; });
+  std::unique_lock lock(state_->mutex);
+  WaitIdle(lock);
 }
 
-void FileWriter::Work() {
-  std::unique_lock lock(mutex_);
+bool FileWriter::WaitIdle(std::unique_lock<std::mutex>& lock) {
+  State& s = *state_;
+  return s.idle.wait_for(lock, std::chrono::duration<double>(kMaxWaitSeconds),
+                         [&s] { return s.queued.empty() && !s.busy; });
+}
+
+void FileWriter::Work(State& s) {
+  std::unique_lock lock(s.mutex);
   for (;;) {
-    wake_.wait(lock, [this] { return stop_ || !queued_.empty(); });
-    if (queued_.empty()) return;  // stopping, with nothing left to write
-    auto job = queued_.extract(queued_.begin());
-    busy_ = true;
+    s.wake.wait(lock, [&s] { return s.stop || !s.queued.empty(); });
+    if (s.queued.empty()) return;  // stopping, with nothing left to write
+    auto job = s.queued.extract(s.queued.begin());
+    s.busy = true;
     lock.unlock();
     std::string outcome = Write(job.key(), job.mapped());
     lock.lock();
-    busy_ = false;
-    outcomes_[job.key()] = std::move(outcome);
-    if (queued_.empty()) idle_.notify_all();
+    s.busy = false;
+    s.outcomes[job.key()] = std::move(outcome);
+    if (s.queued.empty()) s.idle.notify_all();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,8 +14,12 @@ namespace eng {
 // (tests) each write happens at once, inside Replace. Game-thread API only.
 class FileWriter {
  public:
+  // How long Flush and the destructor wait for a write that is stuck (a
+  // hung disk); the game stops without it rather than hang.
+  static constexpr double kMaxWaitSeconds = 2.0;
+
   explicit FileWriter(bool background = true);
-  ~FileWriter();  // finishes what is queued
+  ~FileWriter();  // finishes what is queued, waiting at most kMaxWaitSeconds
   FileWriter(const FileWriter&) = delete;
   FileWriter& operator=(const FileWriter&) = delete;
 
@@ -23,18 +28,24 @@ class FileWriter {
   // The outcome of the latest finished write of `path` not taken yet:
   // nullopt while none has finished, "" when it succeeded, else the error.
   std::optional<std::string> TakeOutcome(const std::string& path);
-  // Waits until everything queued is written.
+  // Waits until everything queued is written, or kMaxWaitSeconds have passed.
   void Flush();
 
  private:
-  void Work();
+  // What the worker shares with the game thread; the worker keeps it alive
+  // when it is left behind, stuck, at the end.
+  struct State {
+    std::mutex mutex;
+    std::condition_variable wake, idle;
+    std::map<std::string, std::string> queued;
+    std::map<std::string, std::string> outcomes;
+    bool busy = false, stop = false;
+  };
+  static void Work(State& state);
   static std::string Write(const std::string& path, const std::string& data);
+  bool WaitIdle(std::unique_lock<std::mutex>& lock);
 
-  std::mutex mutex_;
-  std::condition_variable wake_, idle_;
-  std::map<std::string, std::string> queued_;
-  std::map<std::string, std::string> outcomes_;
-  bool busy_ = false, stop_ = false;
+  std::shared_ptr<State> state_ = std::make_shared<State>();
   std::thread worker_;  // last: starts after the state above exists
 };
 

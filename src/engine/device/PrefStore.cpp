@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <vector>
@@ -83,6 +84,28 @@ int Check(sqlite3* db, std::vector<std::string>& problems) {
   });
 }
 
+// Runs a query of (key, kind, ivalue, svalue) rows into rows; a row whose
+// value does not fit its type is left out and its key put in dropped. Rows
+// read before a failure are kept.
+int ReadRows(sqlite3* db, const char* sql, std::map<std::string, PrefValue>& rows, std::vector<std::string>& dropped) {
+  return Each(db, sql, [&](sqlite3_stmt* s) {
+    sqlite3_int64 kind = sqlite3_column_int64(s, 1);
+    sqlite3_int64 ivalue = sqlite3_column_int64(s, 2);
+    bool ok = sqlite3_column_type(s, 0) == SQLITE_TEXT && sqlite3_column_type(s, 1) == SQLITE_INTEGER;
+    if (ok && kind == kIntKind) {
+      ok = sqlite3_column_type(s, 2) == SQLITE_INTEGER && ivalue >= INT_MIN && ivalue <= INT_MAX;
+      if (ok) rows[Text(s, 0)] = static_cast<int>(ivalue);
+    } else if (ok && kind == kStringKind) {
+      ok = sqlite3_column_type(s, 3) == SQLITE_TEXT;
+      if (ok) rows[Text(s, 0)] = Text(s, 3);
+    } else {
+      ok = false;
+    }
+    if (!ok) dropped.push_back(Text(s, 0));
+    return true;
+  });
+}
+
 // Builds the key index anew from the table, read without it. Of rows that a
 // damaged index let share a key, the newest stays.
 bool RebuildIndex(sqlite3* db) {
@@ -148,24 +171,66 @@ Outcome Inspect(sqlite3* db, std::map<std::string, PrefValue>& rows, std::vector
     return Outcome::Damaged;
   }
 
-  rc = Each(db, "SELECT key, kind, ivalue, svalue FROM prefs", [&](sqlite3_stmt* s) {
-    sqlite3_int64 kind = sqlite3_column_int64(s, 1);
-    sqlite3_int64 ivalue = sqlite3_column_int64(s, 2);
-    bool ok = sqlite3_column_type(s, 0) == SQLITE_TEXT && sqlite3_column_type(s, 1) == SQLITE_INTEGER;
-    if (ok && kind == kIntKind) {
-      ok = sqlite3_column_type(s, 2) == SQLITE_INTEGER && ivalue >= INT_MIN && ivalue <= INT_MAX;
-      if (ok) rows[Text(s, 0)] = static_cast<int>(ivalue);
-    } else if (ok && kind == kStringKind) {
-      ok = sqlite3_column_type(s, 3) == SQLITE_TEXT;
-      if (ok) rows[Text(s, 0)] = Text(s, 3);
-    } else {
-      ok = false;
-    }
-    if (!ok) dropped.push_back(Text(s, 0));
-    return true;
-  });
+  rc = ReadRows(db, "SELECT key, kind, ivalue, svalue FROM prefs", rows, dropped);
   if (rc != SQLITE_OK) return FromCode(db, rc, why);
   return Outcome::Ok;
+}
+
+// What could still be read of a damaged store.
+struct Salvage {
+  std::map<std::string, PrefValue> rows;
+  std::vector<std::string> dropped;  // rows whose value does not fit its type
+  std::vector<std::string> lost;     // keys the index still names that no row gave
+  std::string stopped;               // why reading ended early, if it did
+};
+
+// Reads every row the table scan reaches, without the key index (whose page
+// may be the damaged one); of rows sharing a key the newest stands. The keys
+// the index still names tell which keys were lost.
+Salvage SalvageRows(const std::string& path) {
+  Salvage got;
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  std::unique_ptr<sqlite3, DbClose> handle(raw);
+  if (rc != SQLITE_OK) {
+    got.stopped = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    return got;
+  }
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // Lets the schema be read although it names pages past a cut-off end.
+  sqlite3_exec(raw, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+  rc = ReadRows(raw, "SELECT key, kind, ivalue, svalue FROM prefs NOT INDEXED ORDER BY rowid", got.rows, got.dropped);
+  if (rc != SQLITE_OK) got.stopped = sqlite3_errmsg(raw);
+  Each(raw, "SELECT key FROM prefs INDEXED BY sqlite_autoindex_prefs_1", [&](sqlite3_stmt* s) {
+    std::string key = Text(s, 0);
+    if (!got.rows.count(key) && std::find(got.dropped.begin(), got.dropped.end(), key) == got.dropped.end())
+      got.lost.push_back(std::move(key));
+    return true;
+  });
+  return got;
+}
+
+std::string Joined(const std::vector<std::string>& keys) {
+  std::string out;
+  for (const std::string& key : keys) out += (out.empty() ? "\"" : ", \"") + key + "\"";
+  return out;
+}
+
+// What a salvage kept and lost, for the log line about the damaged store.
+std::string Report(const Salvage& got) {
+  if (got.rows.empty()) return "started an empty store";
+  std::string line = fmt::format("saved the {} keys it still held into a new store", got.rows.size());
+  if (!got.lost.empty()) line += "; lost " + Joined(got.lost);
+  if (!got.stopped.empty()) line += fmt::format("; rows past the damage are lost ({})", got.stopped);
+  return line;
+}
+
+// True when the latest failure on db was a lack of room: a full disk, a
+// quota or a file-size limit.
+bool OutOfSpace(sqlite3* db) {
+  if (!db) return false;
+  const int err = sqlite3_system_errno(db);
+  return (sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL || err == ENOSPC || err == EFBIG || err == EDQUOT;
 }
 
 // Renames file and its -wal/-shm to <file>.damaged-<n>, with the first n that
@@ -303,8 +368,19 @@ struct PrefStore::Db {
   }
 
   // Writes the dirty keys (or every value, with all) in one transaction.
+  // When that fails, the write-ahead log may be what could not grow (a full
+  // disk, a file-size limit): it is folded into the file and cut to nothing,
+  // and the save tried once more, needing room for its own pages alone.
   bool Save(const std::map<std::string, PrefValue>& values, const std::set<std::string>& dirty, bool all,
             std::string& why) {
+    if (Commit(values, dirty, all, why)) return true;
+    if (sqlite3_wal_checkpoint_v2(handle.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+      return false;
+    return Commit(values, dirty, all, why);
+  }
+
+  bool Commit(const std::map<std::string, PrefValue>& values, const std::set<std::string>& dirty, bool all,
+              std::string& why) {
     int rc = Run(begin.get());
     auto find = [&](const std::string& key) {
       auto it = values.find(key);
@@ -338,20 +414,30 @@ void PrefStore::Open(const std::string& dbFile) {
   saveAll_ = false;
   failing_ = false;
   readOnly_ = false;
+  wrongType_.clear();
   path_ = dbFile;
   Connect(&values_);
 }
 
 int PrefStore::GetInt(const std::string& key, int def) const {
   auto it = values_.find(key);
-  const int* v = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
-  return v ? *v : def;
+  if (it == values_.end()) return def;
+  if (const int* v = std::get_if<int>(&it->second)) return *v;
+  WarnWrongType(key, "a text", "an int");
+  return def;
 }
 
 std::string PrefStore::GetString(const std::string& key, const std::string& def) const {
   auto it = values_.find(key);
-  const std::string* v = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
-  return v ? *v : def;
+  if (it == values_.end()) return def;
+  if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+  WarnWrongType(key, "an int", "a text");
+  return def;
+}
+
+void PrefStore::WarnWrongType(const std::string& key, const char* held, const char* asked) const {
+  if (!wrongType_.insert(key).second) return;
+  log_.Warning(fmt::format("preference \"{}\" holds {}, not {}: read as the default", key, held, asked));
 }
 
 bool PrefStore::Has(const std::string& key) const { return values_.count(key) != 0; }
@@ -403,7 +489,43 @@ void PrefStore::Tick(double wallSeconds) {
   if (!dirty_.empty() && now_ - pendingSince_ >= 1.0) Save();
 }
 
-void PrefStore::Flush() { Save(); }
+void PrefStore::Flush() {
+  Save();
+  if (failing_ && db_ && !dirty_.empty()) SaveWhatFits();
+}
+
+// The last save before the game stops or goes to the background: when the
+// whole change does not fit, each changed key is saved on its own, smallest
+// first, so as much of what was played as fits reaches the file.
+void PrefStore::SaveWhatFits() {
+  std::set<std::string> keys = dirty_;
+  if (saveAll_)
+    for (const auto& [key, value] : values_) keys.insert(key);
+  auto size = [&](const std::string& key) {
+    auto it = values_.find(key);
+    const std::string* text = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return key.size() + (text ? text->size() : 0);
+  };
+  std::vector<std::string> order(keys.begin(), keys.end());
+  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) { return size(a) < size(b); });
+  std::vector<std::string> unsaved;
+  std::string why;
+  for (const std::string& key : order) {
+    if (db_->Save(values_, {key}, false, why)) {
+      dirty_.erase(key);
+    } else {
+      unsaved.push_back(key);
+    }
+  }
+  if (unsaved.size() == order.size()) return;
+  if (unsaved.empty()) {
+    saveAll_ = false;
+    failing_ = false;
+  }
+  log_.Warning(fmt::format("preferences saved to {} key by key; {} did not fit{}", path_,
+                           unsaved.empty() ? std::string("none") : Joined(unsaved),
+                           unsaved.empty() ? "" : fmt::format(" ({})", why)));
+}
 
 void PrefStore::Save() {
   if (dirty_.empty()) return;
@@ -413,7 +535,10 @@ void PrefStore::Save() {
   }
   if (db_ && !db_->StillAt(path_)) db_.reset();
   if (!db_) {
-    if (!Connect(nullptr)) return;
+    if (!Connect(nullptr)) {
+      pendingSince_ = now_;  // tried again a second later
+      return;
+    }
     saveAll_ = true;  // a new or different file: memory is the newest state
   }
   std::string why;
@@ -432,29 +557,44 @@ bool PrefStore::Connect(std::map<std::string, PrefValue>* load) {
   std::string why;
   auto db = std::make_unique<Db>();
   Outcome got = db->Open(path_, load, why);
-  if (got == Outcome::Failed && load && OpenReadOnly(load, why)) return false;
   if (got == Outcome::Failed) {
-    Fail(fmt::format("cannot open preference store {}: {}; keeping preferences in memory", path_, why));
+    const bool full = OutOfSpace(db->handle.get());
+    db.reset();
+    if (load && OpenReadOnly(load, why, full)) return false;
+    Fail(fmt::format("cannot open preference store {}: {}{}; keeping preferences in memory", path_, why,
+                     full ? " (the disk is full)" : ""));
     return false;
   }
   if (got == Outcome::Damaged) {
-    db.reset();  // close before moving the files
+    db.reset();  // close before reading and moving the files
+    Salvage saved = load ? SalvageRows(path_) : Salvage{};
     std::string moveError, openError;
     std::string moved = MoveAside(path_, moveError);
     if (moved.empty()) {
       Fail(fmt::format(
           "preference store {} is damaged ({}) and cannot be moved aside ({}); keeping preferences in memory",
           path_, why, moveError));
+      if (load) *load = std::move(saved.rows);
       return false;
     }
     db = std::make_unique<Db>();
     if (db->Open(path_, load, openError) != Outcome::Ok) {
       Fail(fmt::format("preference store {} is damaged ({}); moved it to {} but cannot start a new one: {}",
                        path_, why, moved, openError));
+      if (load) *load = std::move(saved.rows);
       return false;
     }
-    log_.Error(fmt::format("preference store {} is damaged ({}); moved it to {} and started an empty store",
-                           path_, why, moved));
+    log_.Error(fmt::format("preference store {} is damaged ({}); moved it to {} and {}", path_, why, moved,
+                           Report(saved)));
+    db->dropped = std::move(saved.dropped);
+    if (!saved.rows.empty()) {
+      std::string saveWhy;
+      if (!db->Save(saved.rows, {}, true, saveWhy)) {
+        saveAll_ = true;  // the next save writes them
+        MarkDirty(saved.rows.begin()->first);
+      }
+      *load = std::move(saved.rows);
+    }
   }
   if (!db->rebuilt.empty())
     log_.Warning(fmt::format("preference store {}: rebuilt its damaged key index ({})", path_, db->rebuilt));
@@ -469,7 +609,10 @@ bool PrefStore::Connect(std::map<std::string, PrefValue>* load) {
 // An existing store that cannot be opened for writing (a read-only folder)
 // is read as it is: through its write-ahead log when the log's index can be
 // made, else as a file nobody changes. The connection is closed again.
-bool PrefStore::OpenReadOnly(std::map<std::string, PrefValue>* load, std::string& why) {
+// When full, the disk had no room to open it for writing: the saves are
+// played, the player is told the disk is full, and saving retries opening it
+// every second while there are changes.
+bool PrefStore::OpenReadOnly(std::map<std::string, PrefValue>* load, const std::string& why, bool full) {
   struct stat st {};
   if (stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   std::string uri = "file:";
@@ -477,6 +620,12 @@ bool PrefStore::OpenReadOnly(std::map<std::string, PrefValue>* load, std::string
   for (const char* query : {"?mode=ro", "?immutable=1"}) {
     std::string readWhy;
     if (Db().Open(path_, load, readWhy, (uri + query).c_str()) != Outcome::Ok) continue;
+    if (full) {
+      Fail(fmt::format("preference store {} cannot be opened for writing, the disk is full ({}); playing its "
+                       "saves, saving is retried every second",
+                       path_, why));
+      return true;
+    }
     log_.Warning(fmt::format("preference store {} cannot be opened for writing ({}); playing its saves read-only, "
                              "changes are not saved",
                              path_, why));

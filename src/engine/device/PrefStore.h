@@ -16,10 +16,13 @@ using PrefValue = std::variant<int, std::string>;
 // Typed int and string preferences by key. Values live in memory; changes
 // reach the SQLite file (WAL mode) in one transaction within a second of the
 // first unsaved change, on Flush() and at destruction. A damaged file is
-// reported, moved aside as <file>.damaged-<n> and replaced by an empty store;
-// a single row whose value does not fit its type costs only its key (logged),
-// and a damaged key index, found by the full check at open, is rebuilt.
-// Disk trouble is logged once and retried; nothing here throws or crashes.
+// reported, moved aside as <file>.damaged-<n> and replaced by a new store
+// holding every row a table scan could still read (the log says what was
+// kept and what was lost); a single row whose value does not fit its type
+// costs only its key (logged), and a damaged key index, found by the full
+// check at open, is rebuilt. Disk trouble (a full disk, a file-size limit)
+// is logged once and retried; when the whole change does not fit at Flush,
+// what fits is saved key by key. Nothing here throws or crashes.
 // Without Open() the store lives in memory only.
 class PrefStore {
  public:
@@ -31,7 +34,7 @@ class PrefStore {
   // Loads dbFile (created when missing), replacing what is in memory.
   void Open(const std::string& dbFile);
 
-  // A key stored with the other type reads as the default.
+  // A key stored with the other type reads as the default (logged once a key).
   int GetInt(const std::string& key, int def = 0) const;
   std::string GetString(const std::string& key, const std::string& def = "") const;
   bool Has(const std::string& key) const;
@@ -46,8 +49,9 @@ class PrefStore {
   void Tick(double wallSeconds);
   void Flush();
 
-  // True while changes cannot reach the file (a full disk, a vanished
-  // folder); they stay in memory and saving is retried every second.
+  // True while changes cannot reach the file (a full disk, also one that
+  // had no room to open the file at all, a vanished folder); they stay in
+  // memory and saving is retried every second.
   bool failing() const { return failing_; }
   // True when the file could be read but not opened for writing (a
   // read-only folder): its values are played, changes stay in memory.
@@ -58,8 +62,10 @@ class PrefStore {
 
   void MarkDirty(const std::string& key);
   void Save();
+  void SaveWhatFits();
   bool Connect(std::map<std::string, PrefValue>* load);
-  bool OpenReadOnly(std::map<std::string, PrefValue>* load, std::string& why);
+  bool OpenReadOnly(std::map<std::string, PrefValue>* load, const std::string& why, bool full);
+  void WarnWrongType(const std::string& key, const char* held, const char* asked) const;
   void Fail(const std::string& message);
 
   Log& log_;
@@ -72,6 +78,7 @@ class PrefStore {
   bool saveAll_ = false;  // the file was (re)created after a failure: write every value
   bool failing_ = false;  // a failure was logged and not yet recovered from
   bool readOnly_ = false;  // opened for reading only: nothing is written
+  mutable std::set<std::string> wrongType_;  // keys read with the other type, logged
 };
 
 }  // namespace eng

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace eng {
@@ -25,6 +27,28 @@ std::vector<float> Resample(const std::vector<float>& in, int rate) {
     out[i] = k + 1 < in.size() ? in[k] + (in[k + 1] - in[k]) * f : in[k];
   }
   return out;
+}
+
+// A chunk that claims more bytes than the file holds would have SDL set
+// aside all it claims (up to 4 GB) before finding the end; it is cut to the
+// bytes there are, so a cut-off file plays what it holds.
+std::string WithBoundedChunks(std::string_view wav) {
+  std::string bytes(wav);
+  auto le32 = [&](size_t at) {
+    return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
+           uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
+  };
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0) return bytes;
+  for (size_t at = 12; at + 8 <= bytes.size();) {
+    const size_t room = bytes.size() - at - 8;
+    const uint32_t length = le32(at + 4);
+    if (length > room) {
+      for (int i = 0; i < 4; ++i) bytes[at + 4 + i] = char((room >> (8 * i)) & 0xff);
+      break;
+    }
+    at += 8 + size_t(length) + (length & 1);
+  }
+  return bytes;
 }
 
 bool Read(SDL_RWops* file, std::vector<float>* out, std::string* error) {
@@ -73,19 +97,21 @@ bool Read(SDL_RWops* file, std::vector<float>* out, std::string* error) {
 }  // namespace
 
 bool SoundLoader::Load(const std::string& wavPath, std::vector<float>* out, std::string* error) {
-  SDL_RWops* file = SDL_RWFromFile(wavPath.c_str(), "rb");
-  if (!file) {
+  std::ifstream in(wavPath, std::ios::binary);
+  if (!in) {
     if (error) *error = "does not exist (" + wavPath + ")";
     return false;
   }
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::string why;
-  if (Read(file, out, &why)) return true;
+  if (Decode(bytes, out, &why)) return true;
   if (error) *error = "cannot be read: " + wavPath + ": " + why;
   return false;
 }
 
 bool SoundLoader::Decode(std::string_view wav, std::vector<float>* out, std::string* error) {
-  SDL_RWops* mem = wav.size() > size_t(INT32_MAX) ? nullptr : SDL_RWFromConstMem(wav.data(), int(wav.size()));
+  const std::string bytes = WithBoundedChunks(wav);
+  SDL_RWops* mem = bytes.size() > size_t(INT32_MAX) ? nullptr : SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!mem) {
     if (error) *error = "cannot read the bytes";
     return false;
