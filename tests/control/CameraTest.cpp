@@ -132,6 +132,8 @@ TEST_F(Camera, SceneryBetweenTheBodyAndTheCameraDrawsTheCameraIn) {
   EXPECT_NEAR(glm::length(Rig().WorldPosition() - Body().WorldPosition()), glm::length(open), 1e-3);
   e().Place(Body(), {0, 0, 20});
   t.Frames(2);
+  EXPECT_LT(glm::length(ViewOffset()), glm::length(open) - 0.1f);  // easing back out
+  t.Frames(150);
   EXPECT_NEAR(glm::length(ViewOffset()), glm::length(open), 1e-3);
 }
 

@@ -196,8 +196,10 @@ void SceneRenderer::Draw(Engine& engine, int width, int height, RenderStats& sta
         std::memcpy(in.model, glm::value_ptr(world), sizeof in.model);
         glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(world)));
         std::memcpy(in.normal, glm::value_ptr(n), sizeof in.normal);
-        std::memcpy(in.color, glm::value_ptr(mr->color), sizeof in.color);
-        (mr->color.a < 1 ? clear_ : solid_)[mr->mesh].push_back(in);
+        Color color = mr->color;
+        color.a *= mr->fade;
+        std::memcpy(in.color, glm::value_ptr(color), sizeof in.color);
+        (color.a < 1 ? clear_ : solid_)[mr->mesh].push_back(in);
       } else if (auto* cam = dynamic_cast<Camera*>(b.get()); cam && !view.camera) {
         view.camera = cam;
         view.cameraWorld = glm::translate(glm::mat4(1), o.WorldPosition()) * glm::mat4_cast(o.WorldRotation());
