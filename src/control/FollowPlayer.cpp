@@ -7,6 +7,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
+#include "control/shijiao.h"
 #include "engine/world/Camera.h"
 
 void FollowPlayer::Fields(eng::FieldVisitor& v) {
@@ -16,12 +17,19 @@ void FollowPlayer::Fields(eng::FieldVisitor& v) {
   v("scrollSpeed", scrollSpeed);
   v("rotateSpeed", rotateSpeed);
   v("isRotating", isRotating);
+  v("recenterDelay", recenterDelay);
+  v("recenterTime", recenterTime);
+  v("maxRecenterTurn", maxRecenterTurn);
 }
 
 float FollowPlayer::Pitch(const glm::quat& rotation) {
   glm::vec3 f = rotation * glm::vec3(0, 0, 1);
   float degrees = glm::degrees(std::asin(std::clamp(-f.y, -1.0f, 1.0f)));
   return degrees < 0 ? degrees + 360 : degrees;
+}
+
+float FollowPlayer::Sensitivity(eng::Engine& engine) {
+  return float(std::clamp(engine.prefs().GetInt("setting_camera", 100), 25, 400)) / 100;
 }
 
 namespace {
@@ -45,6 +53,7 @@ void FollowPlayer::Start() {
   if (!p) return;
   object().LookAlong(p->WorldPosition() - object().WorldPosition());
   offset = object().WorldPosition() - p->WorldPosition();
+  lastBody_ = p->WorldPosition();
 }
 
 void FollowPlayer::Update() {
@@ -53,6 +62,35 @@ void FollowPlayer::Update() {
   object().SetWorldPosition(p->WorldPosition() + offset);
   RotateView();
   if (engine().input().GetAxis("Mouse ScrollWheel") != 0) ScrollView();
+  Recenter(engine().time().deltaTime);
+}
+
+bool FollowPlayer::Turning() const {
+  if (isRotating) return true;
+  for (auto& c : object().children())
+    if (auto* turner = c->Get<shijiao>(); turner && turner->isRotating) return true;
+  return false;
+}
+
+void FollowPlayer::Recenter(float dt) {
+  eng::Object* p = player.get();
+  if (!p) return;
+  glm::vec3 step = p->WorldPosition() - lastBody_;
+  lastBody_ = p->WorldPosition();
+  bool walking = dt > 0 && glm::length(glm::vec2(step.x, step.z)) > 0.3f * dt;
+  if (Turning()) untouched_ = 0;
+  else if (walking) untouched_ += dt;
+  if (!walking || untouched_ < recenterDelay || !engine().prefs().GetInt("setting_recenter", 1)) return;
+  // The turn about the vertical that puts the drawn view behind the body's facing.
+  glm::vec3 back = -p->Forward(), view = View().WorldPosition() - p->WorldPosition();
+  if (glm::length(glm::vec2(back.x, back.z)) < 1e-3f || glm::length(glm::vec2(view.x, view.z)) < 1e-3f) return;
+  float turn = glm::degrees(std::atan2(back.x, back.z) - std::atan2(view.x, view.z));
+  turn = std::remainder(turn, 360.0f);
+  // Walking across the view or towards it (a stick held sideways or back)
+  // keeps the view: following would steer the walk round in circles.
+  if (std::abs(turn) > maxRecenterTurn) return;
+  object().RotateAround(p->WorldPosition(), glm::vec3(0, 1, 0), turn * (1 - std::exp(-dt / recenterTime)));
+  offset = object().WorldPosition() - p->WorldPosition();
 }
 
 void FollowPlayer::RotateView() {
@@ -64,10 +102,11 @@ void FollowPlayer::RotateView() {
   if (isRotating) {
     eng::Object& self = object();
     glm::vec3 pivot = p->WorldPosition();
-    self.RotateAround(pivot, p->WorldRotation() * glm::vec3(0, 1, 0), rotateSpeed * in.GetAxis("Mouse X"));
+    float speed = rotateSpeed * Sensitivity(engine());
+    self.RotateAround(pivot, p->WorldRotation() * glm::vec3(0, 1, 0), speed * in.GetAxis("Mouse X"));
     glm::vec3 position = self.localPosition;
     glm::quat rotation = self.localRotation;
-    self.RotateAround(pivot, View().WorldRotation() * glm::vec3(1, 0, 0), -(rotateSpeed * in.GetAxis("Mouse Y")));
+    self.RotateAround(pivot, View().WorldRotation() * glm::vec3(1, 0, 0), -(speed * in.GetAxis("Mouse Y")));
     // Kept between 10 and 80 degrees; a fast move that swings the camera
     // over the top (upside down, where the pitch reads small again) is undone too.
     float pitch = Pitch(View().WorldRotation());

@@ -42,14 +42,24 @@ void player::Show(bool punch, bool search, bool talk) {
 
 void player::OnTriggerEnter(eng::Object& other) {
   engine().log().Info(fmt::format("{}:进入该触发器的对象是：{}", float(engine().time().time), other.name));
+  if (!other.tag.empty()) {
+    std::erase(inside_, other.ref());
+    inside_.push_back(other.ref());
+  }
+  Touch(other);
+}
+
+void player::Touch(eng::Object& other) {
   coller = other.ref();
   if (IsBin(other.tag)) Show(false, true, false);
   else if (IsPerson(other.tag)) Show(false, false, true);
 }
 
-void player::OnTriggerExit(eng::Object&) {
+void player::OnTriggerExit(eng::Object& other) {
   Show(false, false, false);
   coller.reset();
+  std::erase_if(inside_, [&](const eng::ObjectRef& r) { return !r || r.get() == &other || !r->shown(); });
+  if (!inside_.empty()) Touch(*inside_.back());
 }
 
 CURBSIDE_CLASS(player);

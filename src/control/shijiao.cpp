@@ -1,5 +1,6 @@
 #include "control/shijiao.h"
 
+#include "control/FollowPlayer.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 
@@ -14,7 +15,7 @@ void shijiao::Update() {
   eng::Object* p = playerobj.get();
   if (!isRotating || !p) return;
   object().RotateAround(p->WorldPosition(), p->WorldRotation() * glm::vec3(0, 1, 0),
-                        engine().input().GetAxis("Mouse X") * 5);
+                        engine().input().GetAxis("Mouse X") * 5 * FollowPlayer::Sensitivity(engine()));
 }
 
 CURBSIDE_CLASS(shijiao, c.op("press", &shijiao::press).op("release", &shijiao::release););

@@ -3,7 +3,7 @@
 
 // Turns its own object around the player body with the horizontal pointer
 // movement, between a press and a release on a screen area (whose
-// EventTrigger calls press and release).
+// EventTrigger calls press and release), scaled by the camera sensitivity.
 class shijiao : public eng::Behaviour {
  public:
   eng::ObjectRef playerobj;

@@ -29,7 +29,7 @@ void meirjiangli::ShowClaimable(bool claimable) {
 }
 
 void meirjiangli::Start() {
-  if (RewardDay::Read(engine()).sameDay) {
+  if (RewardDay::Read(engine(), "meirijianglitoday").sameDay) {
     bool claimable = !Claimed();
     ShowClaimable(claimable);
     if (!claimable) SetEnabled(false);

@@ -66,7 +66,7 @@ void zaixianjiangli::ShowDone(bool enabled) {
 }
 
 void zaixianjiangli::Start() {
-  RewardDay day = RewardDay::Read(engine());
+  RewardDay day = RewardDay::Read(engine(), "zaixianjianglitoday");
   engine().log().Info("在想奖励=====" + std::to_string(engine().prefs().GetInt(kKey)));
   if (!day.sameDay) engine().prefs().SetInt(kKey, 1);
   int stage = Stage();

@@ -18,8 +18,12 @@ eng::Object* Under(eng::Engine& engine, const std::string& prefab) {
   return canvas ? engine.Instantiate(prefab, canvas) : nullptr;
 }
 
+// Hidden at once, gone at the end of the frame.
 void Remove(eng::Engine& engine, eng::ObjectRef& r) {
-  if (eng::Object* o = r.get()) engine.Destroy(*o);
+  if (eng::Object* o = r.get()) {
+    o->SetActive(false);
+    engine.Destroy(*o);
+  }
   r.reset();
 }
 
@@ -32,7 +36,13 @@ void suoxiang::Fields(eng::FieldVisitor& v) {
 }
 
 void suoxiang::OnTriggerEnter(eng::Object& other) {
-  if (!other.Get<player>() || offer_) return;
+  if (!other.Get<player>()) return;
+  inside_ = true;
+  Offer();
+}
+
+void suoxiang::Offer() {
+  if (offer_) return;
   if (eng::Object* o = Under(engine(), offerPrefab)) {
     if (auto* b = o->Get<eng::Button>()) b->onClick = {eng::Binding{object().ref(), "openlock", {}}};
     offer_ = o->ref();
@@ -40,7 +50,13 @@ void suoxiang::OnTriggerEnter(eng::Object& other) {
 }
 
 void suoxiang::OnTriggerExit(eng::Object& other) {
-  if (other.Get<player>()) Remove(engine(), offer_);
+  if (!other.Get<player>()) return;
+  inside_ = false;
+  Remove(engine(), offer_);
+}
+
+void suoxiang::Update() {
+  if (inside_ && !offer_ && !lock_) Offer();
 }
 
 void suoxiang::openlock() {

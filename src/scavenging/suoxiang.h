@@ -6,7 +6,9 @@
 
 // The locked crate in the alley, what the lock-picking panel opens. While
 // the player body stands in its trigger it offers the lock (a button under
-// "Canvas"); the button opens the lock-picking panel ("unlocking"). A
+// "Canvas"); the button opens the lock-picking panel ("unlocking"), and once
+// that panel is gone (picked or failed) the offer comes back while the body
+// still stands there. A
 // successful pick opens the crate once per calendar day: one item drawn as
 // a trash box's filled cell draws it, into the bag. The day it last opened
 // is the int key `key`.
@@ -19,6 +21,7 @@ class suoxiang : public eng::Behaviour {
   void Fields(eng::FieldVisitor& v) override;
   void OnTriggerEnter(eng::Object& other) override;
   void OnTriggerExit(eng::Object& other) override;
+  void Update() override;
 
   void openlock();
   // The lock was picked.
@@ -26,6 +29,8 @@ class suoxiang : public eng::Behaviour {
   void hidenotice();
 
  private:
+  void Offer();
   void Notice(const std::string& text);
   eng::ObjectRef offer_, lock_, notice_;
+  bool inside_ = false;  // the player body stands in the trigger
 };

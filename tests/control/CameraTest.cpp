@@ -132,7 +132,93 @@ TEST_F(Camera, SceneryBetweenTheBodyAndTheCameraDrawsTheCameraIn) {
   EXPECT_NEAR(glm::length(Rig().WorldPosition() - Body().WorldPosition()), glm::length(open), 1e-3);
   e().Place(Body(), {0, 0, 20});
   t.Frames(2);
+  EXPECT_LT(glm::length(ViewOffset()), glm::length(open) - 0.1f);  // easing back out
+  t.Frames(150);
   EXPECT_NEAR(glm::length(ViewOffset()), glm::length(open), 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// The device's camera sensitivity scales both turns: the secondary-button
+// orbit and the drag on the empty screen; out-of-range values are held to
+// 25..400 percent.
+TEST_F(Camera, TheCameraSensitivityScalesEveryTurn) {
+  struct Case {
+    int percent;
+    float degrees;  // for 40 px, 20 degrees at 100 percent
+  };
+  const Case cases[] = {{100, 20}, {200, 40}, {50, 10}, {10, 5}, {1000, 80}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.percent);
+    prefs().SetInt("setting_camera", c.percent);
+    glm::vec3 before = ViewOffset();
+    e().input().KeyDown("mouseright");
+    Mouse({40, 0});
+    e().input().KeyUp("mouseright");
+    t.Frames(1);
+    EXPECT_NEAR(Turn(before, ViewOffset()), c.degrees, 0.1);
+    before = ViewOffset();
+    Events(e()).PointerDown({640, 420});
+    t.Frames(1);
+    Mouse({40, 0});
+    Events(e()).PointerUp(e().input().pointer);
+    t.Frames(1);
+    EXPECT_NEAR(Turn(before, ViewOffset()), c.degrees, 0.1);
+  }
+}
+
+class Recentering : public Camera {
+ protected:
+  // Walks the body along its facing (turned `heading` degrees from +z) for
+  // `seconds` at 1 m/s (the street stays clear of walls), 60 frames a second.
+  void Walk(float heading, float seconds) {
+    Body().localRotation = glm::angleAxis(glm::radians(heading), glm::vec3(0, 1, 0));
+    for (int i = 0; i < int(seconds * 60); ++i) {
+      e().Place(Body(), Body().WorldPosition() + Body().Forward() * (1.0f / 60));
+      t.Frames(1);
+    }
+  }
+  // The view's turn away from behind the body.
+  float OffBehind() { return Turn(-Body().Forward(), ViewOffset()); }
+};
+
+TEST_F(Recentering, AfterAFewSecondsOfWalkingTheViewEasesBackBehind) {
+  Walk(30, 2.5f);  // walking off to one side: not yet
+  EXPECT_NEAR(std::abs(OffBehind()), 30, 1);
+  Walk(30, 1.5f);
+  float eased = std::abs(OffBehind());
+  EXPECT_LT(eased, 27);
+  EXPECT_GT(eased, 3);  // eased, not snapped
+  Walk(30, 5);
+  EXPECT_LT(std::abs(OffBehind()), 3);
+  float length = glm::length(ViewOffset());
+  t.Frames(120);  // standing still: nothing moves
+  EXPECT_NEAR(glm::length(ViewOffset()), length, 1e-3);
+}
+
+TEST_F(Recentering, ItNeverFightsADragAndCanBeSwitchedOff) {
+  Events(e()).PointerDown({640, 420});  // a drag held on the empty screen
+  t.Frames(1);
+  Walk(30, 6);
+  EXPECT_NEAR(std::abs(OffBehind()), 30, 1);
+  Events(e()).PointerUp(e().input().pointer);
+  t.Frames(1);
+  Walk(30, 2.5f);  // the delay counts from the release
+  EXPECT_NEAR(std::abs(OffBehind()), 30, 1);
+  prefs().SetInt("setting_recenter", 0);
+  Walk(30, 6);
+  EXPECT_NEAR(std::abs(OffBehind()), 30, 1);
+}
+
+TEST_F(Recentering, WalkingAcrossOrTowardsTheViewKeepsIt) {
+  for (float heading : {90.0f, -90.0f, 180.0f}) {  // 5 m each, back and forth
+    SCOPED_TRACE(heading);
+    glm::vec3 before = ViewOffset();
+    Walk(heading, 5);
+    EXPECT_NEAR(Turn(before, ViewOffset()), 0, 0.5);
+  }
 }
 
 }  // namespace

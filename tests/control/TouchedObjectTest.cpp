@@ -44,10 +44,31 @@ TEST_F(TouchedObject, BinsShowSearchPeopleShowTalkOthersChangeNoButton) {
   EXPECT_TRUE(t.Logged(":进入该触发器的对象是：bin2"));
 }
 
-TEST_F(TouchedObject, LeavingOneOfTwoOverlappingTriggersEmptiesItAll) {
-  Touch(Tagged("lajitong2"));
-  Touch(Tagged("wasteman"));
-  Leave(Tagged("lajitong2"));
+// A passer-by walking through the body at a bin, the bin left while a
+// person still stands there, and three at once: after each exit the newest
+// trigger still touched is the touched object again, with its button.
+TEST_F(TouchedObject, LeavingOneOfOverlappingTriggersGivesBackTheNewestStillTouched) {
+  eng::Object& bin = Tagged("lajitong2");
+  eng::Object& man = Tagged("wasteman");
+  eng::Object& shop = Tagged("shopman");
+  Touch(bin);
+  Touch(man);
+  Leave(man);
+  EXPECT_EQ(Touched().coller.get(), &bin);
+  EXPECT_TRUE(Search());
+  EXPECT_FALSE(Talk());
+  Touch(man);
+  Leave(bin);
+  EXPECT_EQ(Touched().coller.get(), &man);
+  EXPECT_TRUE(Talk());
+  EXPECT_FALSE(Search());
+  Touch(bin);
+  Touch(shop);
+  Leave(shop);
+  EXPECT_EQ(Touched().coller.get(), &bin);  // entered after the man
+  Leave(bin);
+  EXPECT_EQ(Touched().coller.get(), &man);
+  Leave(man);
   EXPECT_FALSE(Touched().coller);
   EXPECT_FALSE(Search() || Talk());
 }

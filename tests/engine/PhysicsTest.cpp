@@ -208,18 +208,24 @@ TEST_F(Physics, MoverClimbsNoWallButWalksUpAGentleRamp) {
 namespace eng::testutil {
 namespace {
 
-TEST_F(Physics, ARaySeesOnlyScenery) {
-  Solid("wall", {5, 1, 0}, {1, 2, 4});
+TEST_F(Physics, ASphereSweepSeesOnlySceneryAndSkipsThinPieces) {
+  Solid("wall", {5, 1, 0}, {1, 2, 4});  // face at x 4.5
+  Solid("post", {1.5f, 1, 3}, {0.2f, 4, 0.2f});
   Trigger("mist", {2, 1, 0}, {1, 2, 4});
   Ball({3, 1, 0}, 1).useGravity = false;
   Walker("walker", {3.5f, 0, 0});
   t.Frames(1, kDt);
   auto* w = e().system<PhysicsWorld>();
-  auto hit = w->RaycastScenery({0, 1, 0}, {10, 1, 0});
+  auto hit = w->SweepScenery({0, 1, 0}, {10, 1, 0}, 0.5f);
   ASSERT_TRUE(hit);
-  EXPECT_NEAR(*hit, 0.45f, 1e-4);  // the wall's near face, at x 4.5
-  EXPECT_FALSE(w->RaycastScenery({0, 1, 0}, {4, 1, 0}));
-  EXPECT_FALSE(w->RaycastScenery({0, 3, 0}, {10, 3, 0}));  // over the wall
+  EXPECT_NEAR(*hit, 0.4f, 0.01f);  // the sphere's front meets the wall's face
+  EXPECT_FALSE(w->SweepScenery({0, 1, 0}, {3.9f, 1, 0}, 0.5f));
+  EXPECT_FALSE(w->SweepScenery({0, 3.6f, 0}, {10, 3.6f, 0}, 0.5f));  // over the wall
+  // Across the post: met, unless pieces that thin are skipped.
+  hit = w->SweepScenery({0, 1, 3}, {10, 1, 3}, 0.5f);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(*hit, 0.09f, 0.01f);
+  EXPECT_FALSE(w->SweepScenery({0, 1, 3}, {10, 1, 3}, 0.5f, 1.0f));
 }
 
 }  // namespace

@@ -23,19 +23,25 @@ class DailyReward : public RewardsTest {
 TEST_F(DailyReward, TheButtonByStoredDayAndClaim) {
   struct Case {
     const char* what;
-    int today;        // 0: absent
+    int today;        // the slot's stored day; 0: absent
     int claimed;      // -1: absent
     bool claimable;
+    int deviceDay = 0;  // the day the shared flag belongs to; 0: absent (the slot's day decides)
   } cases[] = {
       {"first run", 0, -1, true},
       {"today, not claimed", kToday, 0, true},
       {"today, claimed", kToday, 1, false},
       {"yesterday, claimed", kToday - 1, 1, true},
       {"a later day, claimed", kToday + 1, 1, true},
+      {"claimed today in another slot", kToday - 1, 1, false, kToday},
+      {"a new slot after a claim today", 0, 1, false, kToday},
+      {"claimed yesterday, this slot started today", kToday, 1, true, kToday - 1},
   };
   for (auto c : cases) {
     if (c.today) prefs().SetInt("today", c.today);
     else prefs().Delete("today");
+    if (c.deviceDay) prefs().SetInt("meirijianglitoday", c.deviceDay);
+    else prefs().Delete("meirijianglitoday");
     if (c.claimed >= 0) prefs().SetInt("meirijiangli", c.claimed);
     else prefs().Delete("meirijiangli");
     EnterCity();
@@ -43,6 +49,7 @@ TEST_F(DailyReward, TheButtonByStoredDayAndClaim) {
     EXPECT_EQ(Enabled(kButton), c.claimable) << c.what;
     EXPECT_EQ(prefs().GetInt("meirijiangli"), c.claimable ? 0 : 1) << c.what;
     EXPECT_TRUE(prefs().Has("meirijiangli")) << c.what;
+    EXPECT_EQ(prefs().GetInt("meirijianglitoday"), kToday) << c.what;
     EXPECT_TRUE(t.Logged("当前日期20261222"));
   }
 }

@@ -145,13 +145,18 @@ TEST_F(OnlineReward, TheStoredStageByDay) {
     int today, stage;
     const char* picture;
     int storedAfter;
+    int deviceDay = 0;  // the day the chain belongs to; 0: absent (the slot's day decides)
   } cases[] = {
       {kToday, 3, "image/item107", 3},  {kToday, 5, "image/item109", 5},
       {kToday, 0, "image/item102", 0},  {kToday, 6, "image/item102", 6},
       {kToday, -3, "image/item102", -3}, {kToday - 1, 4, "image/item102", 1},
+      {kToday - 1, 4, "image/item109", 4, kToday},  // another slot, the chain of today
+      {kToday, 4, "image/item102", 1, kToday - 1},   // the chain of yesterday
   };
   for (auto c : cases) {
     prefs().SetInt("today", c.today);
+    if (c.deviceDay) prefs().SetInt("zaixianjianglitoday", c.deviceDay);
+    else prefs().Delete("zaixianjianglitoday");
     prefs().SetInt("zaixianjiangli", c.stage);
     EnterCity();
     EXPECT_EQ(Picture(), c.picture) << c.stage;

@@ -6,6 +6,10 @@
 
 #include "BinCity.h"
 #include "ads/AdBridge.h"
+#include "engine/core/Assets.h"
+#include "engine/sdl/SpriteLoader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/Button.h"
 #include "survival/GamePanel.h"
 
@@ -53,6 +57,39 @@ TEST_F(SearchPanels, TheLayoutsGiveWhatThePanelsRelyOn) {
     EXPECT_TRUE(Shown(PanelPath() + "/box/refresh"));
     Close();
     Leave(c.tag);
+  }
+}
+
+// A cover is drawn stretched over its box; every pixel of it that lies over
+// the picture below must be opaque, or a trap shows through before it is
+// uncovered.
+TEST_F(SearchPanels, ACoverHidesItsPictureCompletelyAtBothOrientations) {
+  const eng::Assets assets(CURBSIDE_ASSETS);
+  for (eng::ScreenSize size : {eng::ScreenSize{1280, 720}, eng::ScreenSize{720, 1280}}) {
+    e().screen() = size;
+    t.Frames(1);
+    for (const char* tag : {"lajixiang1", "lajitong1"}) {
+      SCOPED_TRACE(std::string(tag) + " at " + std::to_string(size.width) + "x" + std::to_string(size.height));
+      Open(tag);
+      eng::Object& cell = GridCell(0).object();
+      eng::UiBox cover, picture;
+      ASSERT_TRUE(eng::BoxOf(e(), *cell.child(1), &cover));
+      ASSERT_TRUE(eng::BoxOf(e(), *cell.child(0), &picture));
+      eng::SpriteImage sprite;
+      std::string error;
+      ASSERT_TRUE(eng::SpriteLoader::Load(assets.SpritePath(cell.child(1)->Get<eng::Image>()->sprite), &sprite, &error))
+          << error;
+      int seeThrough = 0;
+      for (int y = 0; y < sprite.height; ++y)
+        for (int x = 0; x < sprite.width; ++x) {
+          // The pixel's centre on the canvas (sprite rows run downwards).
+          glm::vec2 at = cover.min + cover.size() * glm::vec2((x + 0.5f) / sprite.width, 1 - (y + 0.5f) / sprite.height);
+          if (picture.Contains(at) && sprite.rgba[size_t(y * sprite.width + x) * 4 + 3] < 255) ++seeThrough;
+        }
+      EXPECT_EQ(seeThrough, 0);
+      Close();
+      Leave(tag);
+    }
   }
 }
 

@@ -255,7 +255,8 @@ void PunchIcon(Painter& p) {
 }
 
 // The search panels: the trap (a rat among broken glass) and the covers of
-// a box's cells (crumpled cardboard) and a can's (a knotted bin bag).
+// a box's cells (crumpled cardboard) and a can's (a knotted bin bag in the
+// bin's dark mouth). Both are opaque wherever the cell's picture lies.
 void Trap(Painter& p) {
   p.Inked(Circle({0.5f, 0.5f}, 0.46f), Rgb(0xb3261e, 0.85f), 0.03f);
   const vec4 glass = Rgb(0xc8ecff, 0.9f);
@@ -287,6 +288,9 @@ void Cardboard(Painter& p) {
     p.Fill(Segment(a, b, 0.012f), Rgb(0x7d5a32, 0.8f));
 }
 void BinBag(Painter& p) {
+  // The bin's dark inside behind the bag fills the square: nothing of the
+  // cell below shows around the knot.
+  p.Fill(Box({0.5f, 0.5f}, {0.5f, 0.5f}, 0.04f), Rgb(0x1e2124));
   p.Inked(Box({0.5f, 0.55f}, {0.44f, 0.4f}, 0.12f), Rgb(0x2d3034), 0.03f);
   p.Inked(Union(Poly({{0.5f, 0.2f}, {0.34f, 0.06f}, {0.42f, 0.04f}}), Poly({{0.5f, 0.2f}, {0.66f, 0.06f}, {0.58f, 0.04f}})),
           Rgb(0x3a3e43), 0.025f);

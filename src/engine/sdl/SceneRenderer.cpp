@@ -248,9 +248,11 @@ bool SceneRenderer::Prepare(Engine& engine, int width, int height) {
   for (const Shown& s : shown) {
     const MeshRenderer& mr = *s.mesh;
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(s.world)));
-    bool solid = mr.color.a >= 1;
+    Color color = mr.color;
+    color.a *= mr.fade;
+    bool solid = color.a >= 1;
     auto add = [&](const std::string& mesh, const glm::mat4& model, const glm::mat3& n, glm::vec4 lights) {
-      (solid ? frame_.solid : frame_.clear)[mesh].push_back(MakeInstance(model, n, mr.color, lights));
+      (solid ? frame_.solid : frame_.clear)[mesh].push_back(MakeInstance(model, n, color, lights));
     };
     // A lit box goes out as its six faces, and lit planes in pieces; only
     // solid ones: overlapping see-through pieces would show their seams.

@@ -1,28 +1,123 @@
 #include "engine/world/CameraClearance.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/world/Animator.h"
+#include "engine/world/MeshRenderer.h"
 #include "engine/world/PhysicsWorld.h"
 
 namespace eng {
+
+namespace {
+
+// The middle of a transform's three extents: what is thin from most sides.
+float Footprint(const glm::mat4& world) {
+  float e[3] = {glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))};
+  std::sort(e, e + 3);
+  return e[1];
+}
+
+// Whether the segment a-b crosses the unit mesh box of `world` grown by
+// `pad` metres on each side (the built-in meshes fit in the unit cube).
+bool Crosses(const glm::mat4& world, const glm::vec3& a, const glm::vec3& b, float pad) {
+  glm::mat4 inv = glm::inverse(world);
+  glm::vec3 p = glm::vec3(inv * glm::vec4(a, 1)), q = glm::vec3(inv * glm::vec4(b, 1));
+  glm::vec3 d = q - p;
+  float t0 = 0, t1 = 1;
+  for (int i = 0; i < 3; ++i) {
+    float extent = glm::length(glm::vec3(world[i]));
+    float half = 0.5f + (extent > 1e-6f ? pad / extent : 0);
+    if (std::abs(d[i]) < 1e-9f) {
+      if (std::abs(p[i]) > half) return false;
+      continue;
+    }
+    float u = (-half - p[i]) / d[i], v = (half - p[i]) / d[i];
+    if (u > v) std::swap(u, v);
+    t0 = std::max(t0, u);
+    t1 = std::min(t1, v);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+Object& FadeUnit(Object& o) {
+  for (Object* a = &o; a; a = a->parent())
+    if (a->Get<Animator>()) return *a;
+  return o;
+}
+
+void SetFade(Object& o, float fade) {
+  for (auto& b : o.behaviours())
+    if (auto* mr = dynamic_cast<MeshRenderer*>(b.get())) mr->fade = fade;
+  for (auto& c : o.children()) SetFade(*c, fade);
+}
+
+}  // namespace
 
 void CameraClearance::Update() {
   Object& o = object();
   o.localPosition = glm::vec3(0);
   Object* t = target.get();
+  if (!t) return;
+  glm::vec3 head = t->WorldPosition() + glm::vec3(0, height, 0);
+  Clear(head, o.WorldPosition(), engine().time().unscaledDeltaTime);
+  Fade(head, o.WorldPosition());
+}
+
+void CameraClearance::Clear(const glm::vec3& head, const glm::vec3& wanted, float dt) {
   auto* physics = engine().system<PhysicsWorld>();
-  if (!t || !physics) return;
-  glm::vec3 eye = t->WorldPosition() + glm::vec3(0, height, 0);
-  glm::vec3 wanted = o.WorldPosition();
-  float length = glm::length(wanted - eye);
-  if (length <= margin) return;
-  if (auto hit = physics->RaycastScenery(eye, wanted)) {
-    float keep = std::max(0.0f, *hit * length - margin) / length;
-    o.SetWorldPosition(eye + (wanted - eye) * keep);
+  float length = glm::length(wanted - head);
+  if (!physics || length <= margin) {
+    distance_ = length;
+    return;
   }
+  glm::vec3 dir = (wanted - head) / length;
+  // How far the sphere gets before scenery stops it, on a way of `reach`.
+  auto freeTo = [&](float reach) {
+    auto hit = physics->SweepScenery(head, head + dir * reach, radius, skipSize);
+    return hit ? std::max(0.0f, *hit * reach - margin) : reach;
+  };
+  float hard = std::min(freeTo(length), length);
+  float soft = std::min(std::max(0.0f, freeTo(length + lookAhead) - lookAhead), hard);
+  if (distance_ < 0) distance_ = soft;
+  float tau = std::max(soft < distance_ ? easeIn : easeOut, 1e-4f);
+  distance_ += (soft - distance_) * (1 - std::exp(-dt / tau));
+  if (std::abs(soft - distance_) < 0.01f) distance_ = soft;  // arrives rather than creeps
+  distance_ = std::min({distance_, hard, length});
+  if (distance_ < length) object().SetWorldPosition(head + dir * distance_);
+}
+
+void CameraClearance::Fade(const glm::vec3& head, const glm::vec3& eye) {
+  Object* t = target.get();
+  std::vector<ObjectRef> now;
+  constexpr float kPad = 0.1f;  // only what stands on the line of sight itself
+  auto walk = [&](auto& self, Object& o, const glm::mat4& parent) -> void {
+    if (o.rect || &o == t) return;  // the interface, and the target itself
+    glm::mat4 world = parent * o.LocalMatrix();
+    if (o.Get<MeshRenderer>() && Footprint(world) <= fadeSize && Crosses(world, head, eye, kPad)) {
+      ObjectRef unit = FadeUnit(o).ref();
+      if (std::find(now.begin(), now.end(), unit) == now.end()) now.push_back(unit);
+    }
+    for (auto& c : o.children())
+      if (c->shown()) self(self, *c, world);
+  };
+  for (auto& root : engine().roots())
+    if (root->shown()) walk(walk, *root, glm::mat4(1));
+  for (auto& old : faded_)
+    if (old && std::find(now.begin(), now.end(), old) == now.end()) SetFade(*old, 1);
+  for (auto& unit : now) SetFade(*unit, fadeAlpha);
+  faded_ = std::move(now);
+}
+
+void CameraClearance::OnDestroy() {
+  for (auto& old : faded_)
+    if (old) SetFade(*old, 1);
+  faded_.clear();
 }
 
 CURBSIDE_CLASS(CameraClearance);

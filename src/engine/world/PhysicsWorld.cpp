@@ -75,6 +75,23 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
   btVector3 push{0, 0, 0};
 };
 
+// The nearest static scenery a sphere meets, passing small pieces by.
+struct ScenerySweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+  ScenerySweepCallback(const btVector3& from, const btVector3& to, float skipSize)
+      : ClosestConvexResultCallback(from, to), skipSize(skipSize) {
+    m_collisionFilterGroup = kBody;  // static scenery meets bodies
+    m_collisionFilterMask = kStatic;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+    btVector3 size = proxy->m_aabbMax - proxy->m_aabbMin;
+    float e[3] = {float(size.x()), float(size.y()), float(size.z())};
+    std::sort(e, e + 3);
+    return e[1] >= skipSize;
+  }
+  float skipSize;
+};
+
 // True when the two objects' shapes touch or overlap.
 struct TouchCallback : btCollisionWorld::ContactResultCallback {
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
@@ -370,12 +387,14 @@ std::optional<glm::vec3> PhysicsWorld::Penetration(btCollisionObject& body, cons
   return ToGlm(cb.push);
 }
 
-std::optional<float> PhysicsWorld::RaycastScenery(const glm::vec3& from, const glm::vec3& to) const {
+std::optional<float> PhysicsWorld::SweepScenery(const glm::vec3& from, const glm::vec3& to, float radius,
+                                                float skipSize) const {
   btVector3 a = ToBt(from), b = ToBt(to);
-  btCollisionWorld::ClosestRayResultCallback cb(a, b);
-  cb.m_collisionFilterGroup = kBody;  // static scenery meets bodies
-  cb.m_collisionFilterMask = kStatic;
-  world_->rayTest(a, b, cb);
+  if ((b - a).length2() < 1e-10f) return std::nullopt;
+  btSphereShape sphere(radius);
+  ScenerySweepCallback cb(a, b, skipSize);
+  world_->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), a),
+                          btTransform(btQuaternion::getIdentity(), b), cb);
   if (!cb.hasHit()) return std::nullopt;
   return float(cb.m_closestHitFraction);
 }

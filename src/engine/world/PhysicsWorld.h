@@ -57,9 +57,12 @@ class PhysicsWorld : public System {
                            const Object& self) const;
   // The shortest push that takes `body` out of the deepest solid it overlaps.
   std::optional<glm::vec3> Penetration(btCollisionObject& body, const Object& self) const;
-  // The first piece of static scenery on the segment from `from` to `to`, as
-  // the fraction of the way at which it is met.
-  std::optional<float> RaycastScenery(const glm::vec3& from, const glm::vec3& to) const;
+  // The first piece of static scenery a sphere of `radius` meets moving from
+  // `from` to `to`, as the fraction of the way at which it is met. Scenery whose
+  // footprint (the middle of its three extents) is under `skipSize` is passed
+  // through: a post or a bin does not stop it.
+  std::optional<float> SweepScenery(const glm::vec3& from, const glm::vec3& to, float radius,
+                                    float skipSize = 0) const;
   // Puts a collision object at a new position and refreshes its bounds.
   void Put(btCollisionObject& body, const glm::vec3& position);
 
