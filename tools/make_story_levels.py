@@ -5,7 +5,8 @@ shared district StoryDistrict, with its traffic walkers) and the free-roam
 scene FreeRoam.json with the tutorial.
 Run it again after changing it."""
 from story_ui import BUTTON, GOLD, INK, WHITE, button, canvas, full, image, prefab, scene, text, ui
-from story_world import bystander, camera, character, controls, district, friend, mesh, pad_button, player, rgb, thug
+from story_world import (bystander, camera, character, controls, district, friend, lock_marker, mesh, pad_button, player,
+                         rgb, thug)
 
 G = "Gameplay"
 P = "3rdPersonController"
@@ -231,6 +232,7 @@ scene("Level1", [
     {"name": "Level"},
     music,
     player(),
+    lock_marker(),
     camera(),
     canvas("UI", children=controls(G)),
     minimap(),
@@ -305,6 +307,7 @@ scene("FreeRoam", [
     {"name": "BGSound", "components": [{"class": "AudioSource", "clip": "music/loop", "loop": True,
                                         "playOnAwake": True}]},
     hero,
+    lock_marker(),
     camera(),
     public(),
     tutorial_point,

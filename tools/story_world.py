@@ -173,7 +173,7 @@ def traffic():
 def player(name="3rdPersonController", pos=(0, 0, -20), story=True):
     """The player character, moved by W A S D and the on-screen stick."""
     comps = [{"class": "ThirdPersonController", "camera": "3rdPersonCamera", "stick": "UI/stick",
-              "blockButton": "UI/Block", "runButton": "UI/Run", "aimButton": "UI/Aim"},
+              "blockButton": "UI/Block", "runButton": "UI/Run", "aimButton": "UI/Aim", "lockMarker": "LockMarker"},
              {"class": "Fighter", "team": 0, "maxHealth": 100, "health": 100, "punchDamage": 7, "kickDamage": 12,
               "punchWindup": 0.12, "kickWindup": 0.25, "recover": 0.3, "reach": 1.5, "blockFactor": 0},
              {"class": "CharacterMover", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}]
@@ -181,6 +181,14 @@ def player(name="3rdPersonController", pos=(0, 0, -20), story=True):
     if story:
         o["components"] += [{"class": "Player"}]
     return o
+
+
+def lock_marker():
+    """The mark over the thug the player's aim locks on to: a red diamond,
+    hidden until the aim holds someone."""
+    diamond = mesh("diamond", "box", (0, 0, 0), (0.24, 0.24, 0.24), rgb(0xff5252))
+    diamond["rotation"] = [45, 0, 45]
+    return {"name": "LockMarker", "active": False, "children": [diamond]}
 
 
 def camera(target="3rdPersonController"):

@@ -458,11 +458,16 @@ TEST_F(Hands, AimingFacesTheNearestOpponentInRange) {
 }
 
 TEST_F(Hands, TheAimLocksOnUntilItsTargetFallsAndURolls) {
+  Object& marker = e().CreateObject("lock");
+  marker.SetActive(false);
+  controller->lockMarker = marker.ref();
   Fighter& first = Make(1, {6, 0, 0});
   Fighter& second = Make(1, {0, 0, 9});
   e().input().KeyDown("q");
   Seconds(0.5f);
   EXPECT_EQ(controller->aimTarget(), &first);
+  EXPECT_TRUE(marker.activeSelf());  // the mark hangs over the one the lock holds
+  EXPECT_LT(glm::length(marker.WorldPosition() - glm::vec3(6, controller->markerHeight, 0)), 0.01f);
   e().Place(second.object(), {0, 0, 3});  // now nearer: the lock holds
   Seconds(0.5f);
   EXPECT_EQ(controller->aimTarget(), &first);
@@ -473,6 +478,7 @@ TEST_F(Hands, TheAimLocksOnUntilItsTargetFallsAndURolls) {
   EXPECT_GT(glm::dot(hero->object().Forward(), glm::vec3(0, 0, 1)), 0.99f);
   e().input().KeyUp("q");
   t.Frames(1);
+  EXPECT_FALSE(marker.activeSelf());
 
   // U rolls the way the keys walk.
   glm::vec3 from = hero->object().WorldPosition();

@@ -27,6 +27,21 @@ void ThirdPersonController::Fields(FieldVisitor& v) {
   v("runButton", runButton);
   v("aimButton", aimButton);
   v("onColor", onColor);
+  v("lockMarker", lockMarker);
+  v("markerHeight", markerHeight);
+}
+
+void ThirdPersonController::ShowLock() {
+  Object* marker = lockMarker.get();
+  if (!marker) return;
+  Fighter* target = aiming_ ? aimTarget() : nullptr;
+  Fighter* self = fighter();
+  if (!target || !self || self->dead()) {
+    if (marker->activeSelf()) marker->SetActive(false);
+    return;
+  }
+  if (!marker->activeSelf()) marker->SetActive(true);
+  marker->SetWorldPosition(target->object().WorldPosition() + glm::vec3(0, markerHeight, 0));
 }
 
 void ThirdPersonController::Start() {
@@ -75,7 +90,11 @@ Fighter* ThirdPersonController::aimTarget() const {
 void ThirdPersonController::Update() {
   ShowSwitches();
   Fighter* self = fighter();
-  if (!self || self->dead()) return;
+  if (!self || self->dead()) {
+    aiming_ = false;
+    ShowLock();
+    return;
+  }
   Input& in = engine().input();
   glm::vec2 wish(0);
   if (in.GetKey("w")) wish.y += 1;
@@ -113,6 +132,7 @@ void ThirdPersonController::Update() {
   if (in.GetKeyDown("k")) Kick();
   if (in.GetKeyDown("space")) Jump();
   if (in.GetKeyDown("u")) Roll();
+  ShowLock();
 }
 
 void ThirdPersonController::Punch() {

@@ -24,6 +24,10 @@ class ThirdPersonController : public Behaviour {
   // The on-screen block, run and aim buttons, optional: their Image takes
   // `onColor` while on.
   ObjectRef blockButton, runButton, aimButton;
+  // Optional: shown `markerHeight` metres over the fighter aimed at while
+  // aiming, hidden otherwise, so the player sees whom the lock holds.
+  ObjectRef lockMarker;
+  float markerHeight = 2.5f;
   Color onColor{0.95f, 0.66f, 0.24f, 0.9f};
 
   void Fields(FieldVisitor& v) override;
@@ -47,6 +51,7 @@ class ThirdPersonController : public Behaviour {
   Fighter* NearestInRange() const;
   bool InRange(const Fighter& f) const;
   void ShowSwitches();
+  void ShowLock();
   Color offColor_[3]{};
   glm::vec3 wish_{0};  // this frame's walk, in world axes
   Ref<Fighter> locked_;
