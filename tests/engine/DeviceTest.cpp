@@ -107,6 +107,33 @@ TEST(RandomSource, SameSeedSameSequence) {
   EXPECT_EQ(a.Value01(), firstValue);
 }
 
+// The draws every build must give: worked out from the generator's standard
+// definition and the mapping described in Device.h, not from this code (they
+// are also what libstdc++'s own distributions give; libc++'s differ).
+TEST(RandomSource, DrawsMatchTheTableOnEveryBuild) {
+  struct Case {
+    std::uint64_t seed;
+    int lo, hi;
+    std::vector<int> draws;
+  };
+  const Case cases[] = {
+      {5, 1, 9, {7, 1, 3, 7, 1, 1, 2, 7}},
+      {7, 1, 110, {83, 105, 13, 99, 16, 7, 92, 100}},
+      {42, 0, 1000000, {755156, 639032, 752145, 136272, 903269, 94068, 574570, 372888}},
+      {1, INT_MIN, INT_MAX,
+       {-1572487841, -1561619888, -209530393, -2057185275, -640387726, 1766769362, -125618635, -1827830535}},
+  };
+  for (const Case& c : cases) {
+    RandomSource random(c.seed);
+    std::vector<int> got;
+    for (std::size_t i = 0; i < c.draws.size(); ++i) got.push_back(random.Range(c.lo, c.hi));
+    EXPECT_EQ(got, c.draws) << "seed " << c.seed << " range " << c.lo << ".." << c.hi;
+  }
+  RandomSource random(99);
+  for (float expected : {0.434544504f, 0.98112148f, 0.670098066f, 0.139264137f})
+    EXPECT_EQ(random.Value01(), expected);
+}
+
 TEST(RandomSource, RangeIsInclusive) {
   RandomSource random(1);
   std::set<int> seen;

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
+#include <tuple>
+#include <utility>
 #include <ctime>
 
 #include "engine/device/Log.h"
@@ -60,12 +63,33 @@ LocalDate SystemDate::Today() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-int RandomSource::Range(int lo, int hiInclusive) {
-  if (lo >= hiInclusive) return lo;
-  return std::uniform_int_distribution<int>(lo, hiInclusive)(engine_);
+namespace {
+
+// The high and low 64 bits of a * b.
+std::pair<std::uint64_t, std::uint64_t> Multiply(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t aLo = a & 0xffffffffu, aHi = a >> 32, bLo = b & 0xffffffffu, bHi = b >> 32;
+  const std::uint64_t lolo = aLo * bLo, hilo = aHi * bLo, lohi = aLo * bHi, hihi = aHi * bHi;
+  const std::uint64_t middle = (lolo >> 32) + (hilo & 0xffffffffu) + lohi;
+  return {hihi + (hilo >> 32) + (middle >> 32), (middle << 32) | (lolo & 0xffffffffu)};
 }
 
-float RandomSource::Value01() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_); }
+}  // namespace
+
+int RandomSource::Range(int lo, int hiInclusive) {
+  if (lo >= hiInclusive) return lo;
+  const std::uint64_t span = std::uint64_t(std::int64_t(hiInclusive) - lo) + 1;  // at most 2^32
+  auto [high, low] = Multiply(engine_(), span);
+  if (low < span) {
+    const std::uint64_t threshold = (std::uint64_t(0) - span) % span;  // 2^64 mod span
+    while (low < threshold) std::tie(high, low) = Multiply(engine_(), span);
+  }
+  return int(std::int64_t(lo) + std::int64_t(high));
+}
+
+float RandomSource::Value01() {
+  const float value = float(engine_()) * 0x1p-64f;
+  return value < 1.0f ? value : std::nextafter(1.0f, 0.0f);
+}
 
 void LoggingStorePages::Open(const std::string& url) { log_.Info("open store page " + url); }
 

@@ -45,13 +45,23 @@ class FixedDate : public DateSource {
   LocalDate date_;
 };
 
-// Seedable random numbers; the same seed gives the same sequence.
+// Seedable random numbers; the same seed gives the same sequence on every
+// build. The generator (mt19937_64) is fully defined by the standard, but the
+// standard's distributions are not (libstdc++ and libc++ turn the same raw
+// numbers into different draws), so the mapping is done here, in integers:
+//  - Range(lo, hi): span = hi - lo + 1; a raw 64-bit draw r gives
+//    lo + (r * span) / 2^64 (the product in 128 bits); when the low 64 bits
+//    of the product are below 2^64 mod span the draw is biased and another
+//    is taken (Lemire's method).
+//  - Value01: a raw draw r gives r / 2^64 rounded to the nearest float, and
+//    the float just below 1 where that rounds up to 1.
+// These are the draws the game has always had with libstdc++.
 class RandomSource {
  public:
   explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
   // Uniform in [lo, hiInclusive]; lo when the range is empty.
   int Range(int lo, int hiInclusive);
-  // Uniform in [0, 1).
+  // Uniform in [0, 1), in steps of 2^-24.
   float Value01();
   void Seed(std::uint64_t seed) { engine_.seed(seed); }
 
