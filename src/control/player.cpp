@@ -41,7 +41,7 @@ void player::Show(bool punch, bool search, bool talk) {
 }
 
 void player::OnTriggerEnter(eng::Object& other) {
-  engine().log().Info(fmt::format("{}:进入该触发器的对象是：{}", float(engine().time().time), other.name));
+  engine().log().Info(fmt::format("{}:进入该触发器的对象是：{}", float(engine().time().time), other.name()));
   coller = other.ref();
   if (IsBin(other.tag)) Show(false, true, false);
   else if (IsPerson(other.tag)) Show(false, false, true);

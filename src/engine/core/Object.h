@@ -44,7 +44,8 @@ class Object : public std::enable_shared_from_this<Object> {
   Engine& engine() const { return *engine_; }
   ObjectRef ref() { return ObjectRef(shared_from_this()); }
 
-  std::string name;
+  const std::string& name() const { return name_; }
+  void SetName(std::string name);  // the engine's lookups by name follow at once
   std::string tag;
 
   // Active flags: an object is shown when it and all its ancestors are active.
@@ -113,8 +114,12 @@ class Object : public std::enable_shared_from_this<Object> {
  private:
   friend class Engine;
   friend class SceneLoader;
+  friend class NameIndex;
   void UpdateShown(bool parentShown);
+  // Joins (true) or leaves the engine's tree with all below it.
+  void MarkAttached(bool attached);
 
+  std::string name_;
   Engine* engine_;
   Object* parent_ = nullptr;
   std::vector<std::shared_ptr<Object>> children_;
@@ -123,6 +128,7 @@ class Object : public std::enable_shared_from_this<Object> {
   bool shown_ = false;
   bool attached_ = false;  // part of the engine's tree (not a loader's scratch tree)
   bool destroyed_ = false;
+  size_t nameSlot_ = 0;  // where the engine's name index keeps it
 };
 
 template <class T>
