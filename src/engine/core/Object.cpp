@@ -167,6 +167,8 @@ Behaviour* Object::AddBehaviour(const ClassInfo& cls) {
   return b.get();
 }
 
+size_t Object::ClassIndex(const Behaviour& b) { return b.class_ ? b.class_->index : kNoClass; }
+
 Behaviour* Object::GetByClass(std::string_view className) const {
   for (auto& b : behaviours_)
     if (b->className() == className) return b.get();

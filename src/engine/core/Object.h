@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Fields.h"
@@ -91,16 +92,20 @@ class Object : public std::enable_shared_from_this<Object> {
   Behaviour* AddBehaviour(const ClassInfo& cls);
   template <class T>
   T* AddBehaviour();
+  // The first behaviour that is a T (of class T or of one derived from it).
   template <class T>
   T* Get() const {
     for (auto& b : behaviours_)
-      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+      if (IsA<T>(*b)) {
+        if constexpr (std::is_base_of_v<Behaviour, T>) return static_cast<T*>(b.get());
+        else return dynamic_cast<T*>(b.get());
+      }
     return nullptr;
   }
   template <class T>
   Ref<T> GetRef() const {
     for (auto& b : behaviours_)
-      if (auto t = std::dynamic_pointer_cast<T>(b)) return Ref<T>(t);
+      if (IsA<T>(*b)) return Ref<T>(std::dynamic_pointer_cast<T>(b));
     return {};
   }
   Behaviour* GetByClass(std::string_view className) const;
@@ -115,6 +120,20 @@ class Object : public std::enable_shared_from_this<Object> {
   friend class Engine;
   friend class SceneLoader;
   friend class NameIndex;
+  // Whether a behaviour is a T. Every behaviour of a class is the same C++
+  // type, so the answer is worked out once a class (a dynamic_cast) and
+  // then read by the class's index: the lookups of the frame stay cheap.
+  template <class T>
+  static bool IsA(Behaviour& b) {
+    static std::vector<signed char> known;  // by class index: 0 not yet known, 1 no, 2 yes
+    const size_t i = ClassIndex(b);
+    if (i == kNoClass) return dynamic_cast<T*>(&b) != nullptr;
+    if (i >= known.size()) known.resize(i + 1, 0);
+    if (!known[i]) known[i] = dynamic_cast<T*>(&b) ? 2 : 1;
+    return known[i] == 2;
+  }
+  static constexpr size_t kNoClass = size_t(-1);
+  static size_t ClassIndex(const Behaviour& b);
   void UpdateShown(bool parentShown);
   // Joins (true) or leaves the engine's tree with all below it.
   void MarkAttached(bool attached);
