@@ -1,7 +1,10 @@
-// A frame of the city with twenty passers-by walking between their
-// waypoints on the navigation mesh and the player running up and down the
-// street among them: physics, navigation, animation with the pose rigs and
-// the game's logic, headless. Target: at most 1 ms.
+// A frame of the city with its passers-by walking between their waypoints on
+// the navigation mesh and the player running up and down the street among
+// them: physics, navigation, animation with the pose rigs and the game's
+// logic, headless. BM_CityWalkers/N has N walkers in all: /6 is the shipped
+// city as it is, larger N add walkers of the walking kinds. Targets: the
+// shipped city at most 25 us a frame, 200 walkers at most 1 ms, and the cost
+// of a walker about the same from 20 walkers to 200.
 #include <benchmark/benchmark.h>
 
 #include <glm/geometric.hpp>
@@ -13,21 +16,31 @@
 
 namespace {
 
-// The city's six walkers and fourteen more of the walking kinds, each on a
-// round of four of the city's waypoints.
-void PeopleTheStreet(eng::Engine& engine) {
+std::vector<eng::Object*> Walkers(eng::Engine& engine) {
+  std::vector<eng::Object*> walkers;
+  engine.ForEachObject([&](eng::Object& o) {
+    if (o.Get<Walker>()) walkers.push_back(&o);
+  });
+  return walkers;
+}
+
+// `count` more walkers of the walking kinds, each on a round of four of the
+// city's waypoints, spread over the waypoints.
+void PeopleTheStreet(eng::Engine& engine, int count) {
   eng::Object* city = engine.Root("city");
   eng::Object* points = city->FindChild("waypoints");
   const char* kinds[] = {"tyrantman", "oldman", "youngman", "youngwoman", "badman"};
-  for (int i = 0; i < 14; ++i) {
+  const int n = int(points->childCount());
+  for (int i = 0; i < count; ++i) {
     eng::Object* person = engine.Instantiate(kinds[i % 5], city);
     auto* walker = static_cast<Walker*>(person->GetByClass(kinds[i % 5]));
-    for (int k = 0; k < 4; ++k) walker->targetpos.push_back(points->child((i + 3 * k) % points->childCount())->ref());
-    engine.Place(*person, points->child(i % points->childCount())->WorldPosition() + glm::vec3(0.5f * (i % 3), 0, 1));
+    for (int k = 0; k < 4; ++k) walker->targetpos.push_back(points->child((i + 3 * k) % n)->ref());
+    glm::vec3 spread(0.6f * float(i / n % 4), 0, 1 + 0.6f * float(i / n / 4));
+    engine.Place(*person, points->child(i % n)->WorldPosition() + spread);
   }
 }
 
-void BM_CityFrameWithTwentyWalkers(benchmark::State& state) {
+void BM_CityWalkers(benchmark::State& state) {
   eng::testutil::TestEngine t;
   eng::AddWorldSystems(*t.engine);
   for (const char* key : {"hp", "hungry", "water"}) t.prefs.SetInt(key, 100);
@@ -37,12 +50,14 @@ void BM_CityFrameWithTwentyWalkers(benchmark::State& state) {
     return;
   }
   t.Frames(2);
-  PeopleTheStreet(*t.engine);
+  const int shipped = int(Walkers(*t.engine).size());
+  if (state.range(0) < shipped) {
+    state.SkipWithError("fewer walkers than the shipped city has");
+    return;
+  }
+  PeopleTheStreet(*t.engine, int(state.range(0)) - shipped);
   t.Frames(2);
-  std::vector<eng::Object*> walkers;
-  t.engine->ForEachObject([&](eng::Object& o) {
-    if (o.Get<Walker>()) walkers.push_back(&o);
-  });
+  std::vector<eng::Object*> walkers = Walkers(*t.engine);
   std::vector<glm::vec3> last;
   for (eng::Object* w : walkers) last.push_back(w->WorldPosition());
   double walked = 0;
@@ -68,8 +83,10 @@ void BM_CityFrameWithTwentyWalkers(benchmark::State& state) {
   }
   state.counters["walkers"] = double(walkers.size());
   state.counters["walked_m_per_walker"] = walked / double(walkers.size());
+  state.counters["time_per_walker"] =
+      benchmark::Counter(double(walkers.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   if (t.engine->sceneName() != "game") state.SkipWithError("the city ended during the run");
 }
-BENCHMARK(BM_CityFrameWithTwentyWalkers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityWalkers)->Arg(6)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

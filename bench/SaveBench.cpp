@@ -9,8 +9,10 @@
 
 #include "engine/core/Engine.h"
 #include "../tests/support/TestEngine.h"
+#include "inventory/BagData.h"
 #include "persistence/jsonsave.h"
 #include "persistence/savedata.h"
+#include "scavenging/BinString.h"
 
 namespace {
 
@@ -28,11 +30,19 @@ struct Game {
     for (const char* key : {"hp", "hungry", "water"}) prefs.SetInt(key, 87);
     prefs.SetInt("money", 12345);
     prefs.SetInt("today", 20261222);
-    std::string bag;
-    for (int cell = 0; cell < 25; ++cell) bag += (cell ? ";" : "") + std::to_string(101 + cell % 24) + ",3";
-    prefs.SetString("bagdata", bag);
-    for (int i = 1; i <= 4; ++i) prefs.SetString("lajixiang" + std::to_string(i), "1,0,104,0,0,117,0,0,0,3");
-    for (int i = 1; i <= 6; ++i) prefs.SetString("lajitong" + std::to_string(i), "0,1,0,0,110,0,0,0,0,2");
+    // Every bag cell holds a stack and every bin is searched half-way, in
+    // the strings the game itself writes.
+    BagCells cells{};
+    for (size_t i = 0; i < cells.size(); ++i) cells[i] = {int(101 + i % 24), int(1 + i)};
+    prefs.SetString("bagdata", ToBagData(cells));
+    for (int i = 1; i <= 4; ++i) prefs.SetString("lajixiang" + std::to_string(i), ToBinString(Bin(32)));
+    for (int i = 1; i <= 6; ++i) prefs.SetString("lajitong" + std::to_string(i), ToBinString(Bin(12)));
+  }
+  static BinContents Bin(int cells) {
+    BinContents bin;
+    for (int i = 0; i < cells; ++i) bin.cells.push_back({i % 7 == 3 ? kTrapCode : 101 + i % 24, i % 2 == 0});
+    bin.counter = 2;
+    return bin;
   }
   template <class T>
   T& Get(const char* object) {

@@ -491,7 +491,7 @@ void ScriptRunner::ExpectField(const Command& c) {
 }
 
 void ScriptRunner::PrintTree(const Object& o, int depth) {
-  out_ << std::string(size_t(depth) * 2, ' ') << (depth == 0 && o.parent() ? o.Path() : o.name);
+  out_ << std::string(size_t(depth) * 2, ' ') << (depth == 0 && o.parent() ? o.Path() : o.name());
   if (!o.tag.empty()) out_ << " tag=" << o.tag;
   out_ << " active=" << Bool(o.activeSelf());
   if (!o.behaviours().empty()) {

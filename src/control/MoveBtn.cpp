@@ -39,7 +39,7 @@ bool SearchPanelOpen(eng::Engine& engine) {
   eng::Object* canvas = engine.Find("Canvas");
   if (!canvas) return false;
   for (auto& c : canvas->children())
-    if (!c->destroyed() && (c->name == "laji1(Clone)" || c->name == "laji2(Clone)")) return true;
+    if (!c->destroyed() && (c->name() == "laji1(Clone)" || c->name() == "laji2(Clone)")) return true;
   return false;
 }
 

@@ -41,7 +41,7 @@ void player::Show(bool punch, bool search, bool talk) {
 }
 
 void player::OnTriggerEnter(eng::Object& other) {
-  engine().log().Info(fmt::format("{}:进入该触发器的对象是：{}", float(engine().time().time), other.name));
+  engine().log().Info(fmt::format("{}:进入该触发器的对象是：{}", float(engine().time().time), other.name()));
   if (!other.tag.empty()) {
     std::erase(inside_, other.ref());
     inside_.push_back(other.ref());

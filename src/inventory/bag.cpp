@@ -127,7 +127,7 @@ void bag::sellwaste() {
 
 void bag::a() {
   for (auto& c : object().children())
-    if (c->name == "useproppanel(Clone)") {
+    if (c->name() == "useproppanel(Clone)") {
       c->SetActive(false);
       engine().Destroy(*c);
     }

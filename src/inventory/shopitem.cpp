@@ -61,7 +61,7 @@ void shopitem::buy() {
     return;
   }
   eng::Object* picture = item.get();
-  const int id = picture ? eng::ParseNumber<int>(picture->name).value_or(0) : 0;
+  const int id = picture ? eng::ParseNumber<int>(picture->name()).value_or(0) : 0;
   bag* b = bag::_instance.get();
   if (!b || !b->CanTake(id)) {
     Notice(fulltxt, "hidefulltxt");

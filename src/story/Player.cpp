@@ -59,7 +59,7 @@ void Player::Update() {
 }
 
 void Player::OnTriggerEnter(eng::Object& other) {
-  if (other.name == "TonyPoint") {
+  if (other.name() == "TonyPoint") {
     engine().Destroy(other);
     eng::Object* panel = InformationPanel(engine());
     if (panel) panel->SetActive(true);

@@ -11,7 +11,7 @@ void Tutorial::Start() {
 }
 
 void Tutorial::OnTriggerEnter(eng::Object& other) {
-  if (other.name != "TutorialPoint") return;
+  if (other.name() != "TutorialPoint") return;
   engine().Destroy(other);
   Open(1);
 }

@@ -72,7 +72,7 @@ TEST_F(Bridge, OneBridgeLivesAcrossLoadsOfItsScene) {
   EXPECT_EQ(&bridge(), first);
   EXPECT_EQ(bridge().viewstate, 4);
   int bridges = 0;
-  e().ForEachObject([&](eng::Object& o) { bridges += o.name == "AdBridge"; });
+  e().ForEachObject([&](eng::Object& o) { bridges += o.name() == "AdBridge"; });
   EXPECT_EQ(bridges, 1);
 }
 

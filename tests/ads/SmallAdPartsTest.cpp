@@ -26,8 +26,8 @@ TEST(KeepAlive, FirstListKeepsItsObjectsLaterCopiesRemoveTheirs) {
   t.Frames(2);  // the copies go at the end of the frame after the load
   int lists = 0, keptCount = 0;
   t.engine->ForEachObject([&](eng::Object& o) {
-    lists += o.name == "list";
-    keptCount += o.name == "kept";
+    lists += o.name() == "list";
+    keptCount += o.name() == "kept";
   });
   EXPECT_EQ(lists, 1);
   EXPECT_EQ(keptCount, 1);

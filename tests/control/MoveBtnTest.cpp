@@ -167,7 +167,7 @@ TEST_F(Stick, AttackOpensTheTouchedBinsPanelAndOtherwiseOnlyShowsTheInterstitial
     eng::Object* opened = nullptr;
     for (const char* name : {"laji1(Clone)", "laji2(Clone)"})
       if (eng::Object* o = At(std::string("Canvas/") + name); o && !o->destroyed()) opened = o;
-    EXPECT_EQ(opened ? opened->name : "none", c.panel ? std::string(c.panel) + "(Clone)" : "none");
+    EXPECT_EQ(opened ? opened->name() : "none", c.panel ? std::string(c.panel) + "(Clone)" : "none");
     if (opened) e().Destroy(*opened);
     t.Frames(1);
     EXPECT_EQ(Param("state"), 0);  // no punch

@@ -58,7 +58,7 @@ TEST_F(PassersBy, AWalkerStopsAndFacesAPlayerWithinFourUnitsAndWalksOnBeyond) {
   PlayerAt(man, -3);
   t.Frames(30);
   for (eng::Object* o : {&man, &other}) {  // the lock they share has nothing to do with it
-    SCOPED_TRACE(o->name);
+    SCOPED_TRACE(o->name());
     EXPECT_TRUE(o->Get<eng::NavAgent>()->isStopped());
     EXPECT_EQ(o->Get<eng::Animator>()->GetInteger("tyrantmanstate"), 0);
     EXPECT_GT(Facing(*o), 0.99f);

@@ -2,6 +2,8 @@
 // hidden object, deferred destruction, clones, lookups and scene loads.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Probe.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
@@ -111,7 +113,7 @@ TEST_F(Lifecycle, CloneOfAPrefabIsNamedAfterIt) {
   Object* parent = e().Root("b");
   Object* copy = e().Instantiate("cell", parent);
   ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->name, "cell(Clone)");
+  EXPECT_EQ(copy->name(), "cell(Clone)");
   EXPECT_EQ(copy->parent(), parent);
   EXPECT_EQ(e().Find("cell(Clone)"), copy);
   EXPECT_NE(copy->FindChild("inner"), nullptr);
@@ -134,6 +136,50 @@ TEST_F(Lifecycle, LookupsSeeShownObjectsOnly) {
   e().Root("b")->SetActive(false);
   EXPECT_EQ(e().FindWithTag("thing"), nullptr);
   EXPECT_EQ(e().FindWithClass("LateProbe"), e().Root("a"));
+}
+
+// Find by name keeps its meaning while the tree changes under it: the first
+// shown object of the name in tree order, whatever joined, left, moved,
+// hid or was renamed since. Each step is checked against a walk of the tree.
+TEST_F(Lifecycle, FindByNameFollowsTheTreeAsItChanges) {
+  ASSERT_TRUE(e().LoadSceneNow("one", nullptr));
+  Object& a = *e().Root("a");
+  Object& b = *e().Root("b");
+  auto walked = [&](const std::string& name) {
+    Object* first = nullptr;
+    e().ForEachObject([&](Object& o) {
+      if (!first && o.shown() && o.name() == name) first = &o;
+    });
+    return first;
+  };
+  auto outside = std::make_shared<Object>(e(), "scratch");  // a tree outside the engine's
+  Object* scratch = outside.get();
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"a clone under b", [&] { e().Instantiate("cell", &b); }},
+      {"a clone under a, earlier in the tree", [&] { e().Instantiate("cell", &a); }},
+      {"a hides", [&] { a.SetActive(false); }},
+      {"a shows again", [&] { a.SetActive(true); }},
+      {"b's clone moves to the root", [&] { b.child(0)->SetParent(nullptr); }},
+      {"a1 takes the clones' name", [&] { a.child(0)->SetName("cell(Clone)"); }},
+      {"a1 is named again", [&] { a.child(0)->SetName("a1"); }},
+      {"the sleeper wakes as a1", [&] {
+         a.child(1)->SetName("a1");
+         a.child(1)->SetActive(true);
+       }},
+      {"the first a1 leaves for a tree outside", [&] { a.child(0)->SetParent(scratch); }},
+      {"it comes back under b", [&] { scratch->child(0)->SetParent(&b); }},
+      {"a is destroyed", [&] {
+         e().Destroy(a);
+         t.Frames(1);
+       }},
+      {"the scene is loaded again", [&] { ASSERT_TRUE(e().LoadSceneNow("one", nullptr)); }},
+  };
+  for (const auto& [what, step] : steps) {
+    step();
+    for (const char* name : {"a", "a1", "b", "cell(Clone)", "inner", "sleeper", "deep", "scratch"})
+      EXPECT_EQ(e().Find(name), walked(name)) << "after " << what << ", Find(\"" << name << "\")";
+  }
+  EXPECT_EQ(e().Find("scratch"), nullptr);  // never part of the engine's tree
 }
 
 TEST_F(Lifecycle, SceneLoadKeepsSurvivorsAndReplacesTheRest) {

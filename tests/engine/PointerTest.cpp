@@ -26,7 +26,7 @@ class DragProbe : public Behaviour {
   unsigned PointerEvents() const override { return kBeginDrag | kDrag | kEndDrag | kPointerDown; }
   void OnPointer(PointerKind k, PointerEvent& e) override {
     seen.push_back(k == kPointerDown ? "down" : k == kBeginDrag ? "begin" : k == kDrag ? "drag" : "end");
-    if (k == kEndDrag) droppedOn = e.under ? e.under->name : "";
+    if (k == kEndDrag) droppedOn = e.under ? e.under->name() : "";
   }
 };
 CURBSIDE_CLASS(DragProbe);

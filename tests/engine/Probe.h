@@ -24,8 +24,8 @@ class Probe : public Behaviour {
   void Start() override { Trace().push_back("start:" + id); }
   void Update() override { Trace().push_back("update:" + id); }
   void OnDestroy() override { Trace().push_back("destroy:" + id); }
-  void OnTriggerEnter(Object& o) override { Trace().push_back("enter:" + id + ":" + o.name); }
-  void OnTriggerExit(Object& o) override { Trace().push_back("exit:" + id + ":" + o.name); }
+  void OnTriggerEnter(Object& o) override { Trace().push_back("enter:" + id + ":" + o.name()); }
+  void OnTriggerExit(Object& o) override { Trace().push_back("exit:" + id + ":" + o.name()); }
   void OnApplicationQuit() override { Trace().push_back("quit:" + id); }
   void OnApplicationPause(bool paused) override { Trace().push_back("pause:" + id + ":" + (paused ? "1" : "0")); }
   void Ping() {

@@ -67,7 +67,7 @@ TEST_F(Loading, PrefabInstancesTakeOverridesAndKeepTheirOwnReferences) {
   ASSERT_EQ(row->childCount(), 2u);
   Object* pip0 = row->child(0);
   Object* pip1 = row->child(1);
-  EXPECT_EQ(pip0->name, "pip0");
+  EXPECT_EQ(pip0->name(), "pip0");
   EXPECT_EQ(pip0->Get<Probe>()->id, "pip");
   EXPECT_EQ(pip0->Get<Probe>()->other.get(), pip0->child(0));
   EXPECT_EQ(pip1->Get<Probe>()->id, "second");

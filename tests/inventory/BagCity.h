@@ -57,7 +57,7 @@ class BagCity : public CityTest {
   }
   int Count(const std::string& parent, const std::string& name) {
     int n = 0;
-    for (auto& c : At(parent)->children()) n += c->name == name && !c->destroyed();
+    for (auto& c : At(parent)->children()) n += c->name() == name && !c->destroyed();
     return n;
   }
 };

@@ -29,7 +29,7 @@ TEST_F(Bag, TheLayoutGivesWhatTheBagReliesOn) {
   eng::Object* panel = At("Canvas/bag");
   auto index = [&](const char* name) {
     for (size_t i = 0; i < panel->childCount(); ++i)
-      if (panel->child(i)->name == name) return int(i);
+      if (panel->child(i)->name() == name) return int(i);
     return -1;
   };
   EXPECT_GT(index("moveprop"), index("grid"));
@@ -38,9 +38,9 @@ TEST_F(Bag, TheLayoutGivesWhatTheBagReliesOn) {
   EXPECT_EQ(At(CellPath(0) + "/#1")->tag, "item");
   Tap(CellPath(0) + "/#1");
   const std::string use = "Canvas/bag/useproppanel(Clone)/";
-  EXPECT_EQ(At(use + "#1")->name, "use");
-  EXPECT_EQ(At(use + "#2")->name, "throw");
-  EXPECT_EQ(At(use + "#3")->name, "close");
+  EXPECT_EQ(At(use + "#1")->name(), "use");
+  EXPECT_EQ(At(use + "#2")->name(), "throw");
+  EXPECT_EQ(At(use + "#3")->name(), "close");
   EXPECT_EQ(TextOf(use + "#4"), propinfo::Find(101)->name);
 }
 

@@ -29,7 +29,7 @@ class GameTest : public ::testing::Test {
     size_t slash = path.find('/');
     eng::Object* root = nullptr;
     for (auto& r : e().roots())
-      if (r->name == path.substr(0, slash)) root = r.get();
+      if (r->name() == path.substr(0, slash)) root = r.get();
     if (!root || slash == std::string::npos) return root;
     return root->FindChild(path.substr(slash + 1));
   }

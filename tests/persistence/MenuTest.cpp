@@ -171,9 +171,9 @@ TEST_F(Menu, NoticesCoverNoButtonOfTheOpenPanels) {
     EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max));
     int buttons = 0;
     eng::WalkUi(e(), [&](eng::Object& o, const eng::UiBox& b) {
-      if (!o.Get<eng::Button>() || !o.parent() || o.parent()->name != "box") return;
+      if (!o.Get<eng::Button>() || !o.parent() || o.parent()->name() != "box") return;
       ++buttons;
-      EXPECT_FALSE(Overlap(box, b)) << o.parent()->parent()->name << "/" << o.name;
+      EXPECT_FALSE(Overlap(box, b)) << o.parent()->parent()->name() << "/" << o.name();
     });
     EXPECT_GT(buttons, 0);
     At(notice)->SetActive(false);

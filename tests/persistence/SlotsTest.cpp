@@ -60,7 +60,7 @@ TEST_F(Slots, ALaterLoadKeepsTheFirstSlotObjectsAndTheirRecords) {
   EXPECT_EQ(SlotNumber(1), first);
   EXPECT_EQ(SlotNumber(1)->record.money, 77);
   int slotObjects = 0;
-  e().ForEachObject([&](eng::Object& o) { slotObjects += o.name == "data1"; });
+  e().ForEachObject([&](eng::Object& o) { slotObjects += o.name() == "data1"; });
   EXPECT_EQ(slotObjects, 1);
 }
 
@@ -75,7 +75,7 @@ TEST_F(Slots, ALoadBeforeTheFirstFrameStillLeavesLoadedSlots) {
   for (int n = 1; n <= 3; ++n) ASSERT_NE(SlotNumber(n), nullptr) << n;
   EXPECT_EQ(ToSlotString(SlotNumber(2)->record), kSlot2);
   int slotObjects = 0;
-  e().ForEachObject([&](eng::Object& o) { slotObjects += o.name == "data2"; });
+  e().ForEachObject([&](eng::Object& o) { slotObjects += o.name() == "data2"; });
   EXPECT_EQ(slotObjects, 1);
 }
 

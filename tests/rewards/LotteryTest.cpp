@@ -23,7 +23,7 @@ class Lottery : public RewardsTest {
   int Marks() {
     int n = 0;
     for (int i = 0; i < 8; ++i)
-      for (auto& c : At(Cell(i))->children()) n += c->name == "hong(Clone)" && !c->destroyed();
+      for (auto& c : At(Cell(i))->children()) n += c->name() == "hong(Clone)" && !c->destroyed();
     return n;
   }
 };

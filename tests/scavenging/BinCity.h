@@ -33,10 +33,10 @@ class BinCity : public BagCity {
   // The open panel (the one not being removed), box or can; null without one.
   SearchPanel* Panel() {
     for (auto& c : At("Canvas")->children())
-      if (!c->destroyed() && (c->name == PanelName(true) || c->name == PanelName(false))) return c->Get<SearchPanel>();
+      if (!c->destroyed() && (c->name() == PanelName(true) || c->name() == PanelName(false))) return c->Get<SearchPanel>();
     return nullptr;
   }
-  std::string PanelPath() { return "Canvas/" + Panel()->object().name; }
+  std::string PanelPath() { return "Canvas/" + Panel()->object().name(); }
   std::string CoverPath(int i) { return PanelPath() + "/box/grid/cell" + std::to_string(i) + "/cover"; }
   lajiGrid& GridCell(int i) { return *Panel()->Cell(size_t(i)); }
   int Cells() { return int(Panel()->itemGridList.size()); }

@@ -48,8 +48,8 @@ TEST_F(SearchPanels, TheLayoutsGiveWhatThePanelsRelyOn) {
       SCOPED_TRACE(i);
       eng::Object& cell = GridCell(i).object();
       EXPECT_EQ(p.gridList->child(size_t(i)), &cell);
-      EXPECT_EQ(cell.child(0)->name, "picture");
-      EXPECT_EQ(cell.child(1)->name, "cover");
+      EXPECT_EQ(cell.child(0)->name(), "picture");
+      EXPECT_EQ(cell.child(1)->name(), "cover");
       EXPECT_EQ(cell.child(1)->Get<eng::Image>()->sprite, c.cover);
     }
     EXPECT_EQ(Counter(), c.counter);
@@ -250,7 +250,7 @@ TEST_F(SearchPanels, APanelWithNoBinOfItsKindTouchedRunsWithoutStoring) {
   Leave("lajixiang1");
   game.createlaji1();  // nothing touched
   t.Frames(1);
-  EXPECT_EQ(Panel()->object().name, "laji1(Clone)");
+  EXPECT_EQ(Panel()->object().name(), "laji1(Clone)");
   EXPECT_EQ(Traps(), 3);
   Close();
   for (std::string_view k : kBinKeys) EXPECT_EQ(prefs().GetString(std::string(k)), "kept " + std::string(k));

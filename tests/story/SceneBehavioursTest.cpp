@@ -69,7 +69,7 @@ TEST_F(Scenery, AWalkerGoesRoundItsLoopAndClosesIt) {
   std::vector<std::string> goals{"a"};
   for (int i = 0; i < 60 * 40; ++i) {
     t.Frames(1);
-    std::string now = walker().destination.get()->name;
+    std::string now = walker().destination.get()->name();
     if (now != goals.back()) goals.push_back(now);
   }
   ASSERT_GE(goals.size(), 7u);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace eng {
 
 Assets::Assets(std::string root) : root_(std::move(root)) {}
@@ -56,16 +58,17 @@ std::optional<std::string> Assets::Text(std::string_view name) const {
 }
 
 const nlohmann::json* Assets::Parse(const std::string& path, std::string* error) {
-  // A file changed on disk since it was parsed is read again.
-  std::error_code ec;
-  auto stamp = std::filesystem::last_write_time(path, ec);
-  auto size = std::filesystem::file_size(path, ec);
+  // A file changed on disk since it was parsed is read again. One stat tells
+  // both time and size: a prefab copied many times a frame asks each time.
+  struct stat st {};
+  const bool found = ::stat(path.c_str(), &st) == 0;
+  const Stamp stamp{found ? st.st_mtim.tv_sec : 0, found ? st.st_mtim.tv_nsec : 0, found ? uintmax_t(st.st_size) : 0};
   if (auto it = cache_.find(path); it != cache_.end()) {
-    if (!ec && it->second.stamp == stamp && it->second.size == size) return it->second.doc.get();
+    if (found && it->second.stamp == stamp) return it->second.doc.get();
     cache_.erase(it);
   }
   // Only a regular file is opened: a FIFO would block the game for good.
-  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+  if (found && !S_ISREG(st.st_mode)) {
     if (error) *error = path + ": not a regular file";
     return nullptr;
   }
@@ -79,7 +82,7 @@ const nlohmann::json* Assets::Parse(const std::string& path, std::string* error)
     if (error) *error = path + ": not valid JSON";
     return nullptr;
   }
-  return cache_.emplace(path, Cached{std::move(doc), stamp, size}).first->second.doc.get();
+  return cache_.emplace(path, Cached{std::move(doc), stamp}).first->second.doc.get();
 }
 
 }  // namespace eng

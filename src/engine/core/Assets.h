@@ -29,10 +29,14 @@ class Assets {
  private:
   const nlohmann::json* Parse(const std::string& path, std::string* error);
   std::string root_;
+  struct Stamp {
+    long long seconds, nanoseconds;  // last written
+    uintmax_t size;
+    bool operator==(const Stamp&) const = default;
+  };
   struct Cached {
     std::unique_ptr<nlohmann::json> doc;
-    std::filesystem::file_time_type stamp;
-    uintmax_t size;
+    Stamp stamp;
   };
   std::map<std::string, Cached, std::less<>> cache_;
 };

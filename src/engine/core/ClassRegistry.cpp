@@ -33,7 +33,9 @@ ClassRegistry& ClassRegistry::Get() {
 }
 
 ClassInfo& ClassRegistry::Add(std::string name) {
+  const size_t count = classes_.size();
   ClassInfo& info = classes_[name];
+  if (classes_.size() > count) info.index = count;
   info.name = std::move(name);
   return info;
 }

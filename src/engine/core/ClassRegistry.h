@@ -28,6 +28,7 @@ struct ClassInfo {
   std::map<std::string, Operation, std::less<>> ops;
   // Set-up runs in ascending order, then in scene order; most classes use 0.
   int setupOrder = 0;
+  size_t index = 0;  // in the order classes registered, from 0
   const Operation* FindOp(std::string_view op) const;
 };
 

@@ -18,6 +18,7 @@ Engine::Engine(Services services, Assets assets)
 
 Engine::~Engine() {
   // Tear the tree down without running game hooks: the process is ending.
+  names_.Clear();
   for (auto& r : roots_) r->attached_ = false;
   roots_.clear();
 }
@@ -70,7 +71,7 @@ Object* Engine::Instantiate(std::string_view prefab, Object* parent) {
     log().Error(error);
     return nullptr;
   }
-  copy->name = std::string(prefab) + "(Clone)";
+  copy->SetName(std::string(prefab) + "(Clone)");
   if (parent) {
     copy->SetParent(parent);
   } else {
@@ -108,13 +109,22 @@ static Object* FirstShown(const std::vector<std::shared_ptr<Object>>& list, cons
   return nullptr;
 }
 
+// By name: the one shown object of that name needs no walk; only when
+// several are shown does tree order have to pick between them.
 Object* Engine::Find(std::string_view nameOrPath) const {
   size_t slash = nameOrPath.find('/');
-  if (slash == std::string_view::npos)
-    return FirstShown(roots_, [&](Object& o) { return o.name == nameOrPath; });
+  if (slash == std::string_view::npos) {
+    Object* only = nullptr;
+    for (Object* o : names_.Named(nameOrPath)) {
+      if (!o->shown()) continue;
+      if (only) return FirstShown(roots_, [&](Object& x) { return x.name() == nameOrPath; });
+      only = o;
+    }
+    return only;
+  }
   Object* root = nullptr;
   for (auto& r : roots_)
-    if (r->shown() && r->name == nameOrPath.substr(0, slash)) {
+    if (r->shown() && r->name() == nameOrPath.substr(0, slash)) {
       root = r.get();
       break;
     }
@@ -132,7 +142,7 @@ Object* Engine::FindWithClass(std::string_view className) const {
 
 Object* Engine::Root(std::string_view name) const {
   for (auto& r : roots_)
-    if (r->name == name) return r.get();
+    if (r->name() == name) return r.get();
   return nullptr;
 }
 
@@ -317,6 +327,7 @@ void Engine::DestroyNow(Object& o) {
   if (o.attached_) {
     auto& list = o.parent_ ? o.parent_->children_ : roots_;
     std::erase(list, keep);
+    names_.Remove(o);
   }
   o.attached_ = false;
   o.parent_ = nullptr;

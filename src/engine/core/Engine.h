@@ -12,6 +12,7 @@
 #include "engine/core/ContactRegistry.h"
 #include "engine/device/Device.h"
 #include "engine/core/Input.h"
+#include "engine/core/NameIndex.h"
 #include "engine/device/Log.h"
 #include "engine/core/Object.h"
 #include "engine/device/PrefStore.h"
@@ -106,7 +107,9 @@ class Engine {
   void DontDestroyOnLoad(Object& object);
   const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
 
-  // Lookups. Find and FindWithTag see shown objects only.
+  // Lookups. Find and FindWithTag see shown objects only. Find by name gives
+  // the first shown object of that name in tree order, at the cost of the
+  // objects so named rather than of the whole tree.
   Object* Find(std::string_view nameOrPath) const;
   Object* FindWithTag(std::string_view tag) const;
   Object* FindWithClass(std::string_view className) const;
@@ -186,6 +189,7 @@ class Engine {
   ContactRegistry contacts_;
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<std::shared_ptr<Object>> roots_;
+  NameIndex names_;  // every object of the tree
   // Awakened behaviours in creation order, and those awaiting set-up. Raw
   // pointers: a behaviour leaves both lists before it is freed.
   std::vector<Behaviour*> live_;

@@ -13,8 +13,23 @@
 
 namespace eng {
 
-Object::Object(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
+Object::Object(Engine& engine, std::string n) : name_(std::move(n)), engine_(&engine) {}
 Object::~Object() = default;
+
+void Object::SetName(std::string name) {
+  if (attached_) engine_->names_.Remove(*this);
+  name_ = std::move(name);
+  if (attached_) engine_->names_.Add(*this);
+}
+
+void Object::MarkAttached(bool attached) {
+  if (attached != attached_) {
+    attached_ = attached;
+    if (attached) engine_->names_.Add(*this);
+    else engine_->names_.Remove(*this);
+  }
+  for (auto& c : children_) c->MarkAttached(attached);
+}
 
 void Object::SetActive(bool active) {
   if (active_ == active) return;
@@ -45,20 +60,11 @@ void Object::SetParent(Object* parent) {
   parent_ = parent;
   if (parent) {
     parent->children_.push_back(self);
-    bool parentAttached = parent->attached_;
-    std::function<void(Object&)> mark = [&](Object& o) {
-      o.attached_ = parentAttached;
-      for (auto& c : o.children_) mark(*c);
-    };
-    mark(*this);
-    if (parentAttached) UpdateShown(parent->shown_);
+    MarkAttached(parent->attached_);
+    if (parent->attached_) UpdateShown(parent->shown_);
   } else {
     engine_->roots_.push_back(self);
-    std::function<void(Object&)> mark = [&](Object& o) {
-      o.attached_ = true;
-      for (auto& c : o.children_) mark(*c);
-    };
-    mark(*this);
+    MarkAttached(true);
     UpdateShown(true);
   }
 }
@@ -75,7 +81,7 @@ Object* Object::FindChild(std::string_view path) const {
       if (auto index = ParseNumber<size_t>(part.substr(1))) next = cur->child(*index);
     } else {
       for (auto& c : cur->children_)
-        if (c->name == part) {
+        if (c->name_ == part) {
           next = c.get();
           break;
         }
@@ -88,7 +94,7 @@ Object* Object::FindChild(std::string_view path) const {
 
 std::string Object::Path() const {
   std::vector<const std::string*> names;
-  for (const Object* o = this; o; o = o->parent_) names.push_back(&o->name);
+  for (const Object* o = this; o; o = o->parent_) names.push_back(&o->name_);
   std::string path;
   for (auto it = names.rbegin(); it != names.rend(); ++it) {
     if (it != names.rbegin()) path += '/';
@@ -160,6 +166,8 @@ Behaviour* Object::AddBehaviour(const ClassInfo& cls) {
   if (shown_) engine_->Awaken(*this);
   return b.get();
 }
+
+size_t Object::ClassIndex(const Behaviour& b) { return b.class_ ? b.class_->index : kNoClass; }
 
 Behaviour* Object::GetByClass(std::string_view className) const {
   for (auto& b : behaviours_)

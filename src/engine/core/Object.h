@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Fields.h"
@@ -44,7 +45,8 @@ class Object : public std::enable_shared_from_this<Object> {
   Engine& engine() const { return *engine_; }
   ObjectRef ref() { return ObjectRef(shared_from_this()); }
 
-  std::string name;
+  const std::string& name() const { return name_; }
+  void SetName(std::string name);  // the engine's lookups by name follow at once
   std::string tag;
 
   // Active flags: an object is shown when it and all its ancestors are active.
@@ -90,16 +92,20 @@ class Object : public std::enable_shared_from_this<Object> {
   Behaviour* AddBehaviour(const ClassInfo& cls);
   template <class T>
   T* AddBehaviour();
+  // The first behaviour that is a T (of class T or of one derived from it).
   template <class T>
   T* Get() const {
     for (auto& b : behaviours_)
-      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+      if (IsA<T>(*b)) {
+        if constexpr (std::is_base_of_v<Behaviour, T>) return static_cast<T*>(b.get());
+        else return dynamic_cast<T*>(b.get());
+      }
     return nullptr;
   }
   template <class T>
   Ref<T> GetRef() const {
     for (auto& b : behaviours_)
-      if (auto t = std::dynamic_pointer_cast<T>(b)) return Ref<T>(t);
+      if (IsA<T>(*b)) return Ref<T>(std::dynamic_pointer_cast<T>(b));
     return {};
   }
   Behaviour* GetByClass(std::string_view className) const;
@@ -113,8 +119,26 @@ class Object : public std::enable_shared_from_this<Object> {
  private:
   friend class Engine;
   friend class SceneLoader;
+  friend class NameIndex;
+  // Whether a behaviour is a T. Every behaviour of a class is the same C++
+  // type, so the answer is worked out once a class (a dynamic_cast) and
+  // then read by the class's index: the lookups of the frame stay cheap.
+  template <class T>
+  static bool IsA(Behaviour& b) {
+    static std::vector<signed char> known;  // by class index: 0 not yet known, 1 no, 2 yes
+    const size_t i = ClassIndex(b);
+    if (i == kNoClass) return dynamic_cast<T*>(&b) != nullptr;
+    if (i >= known.size()) known.resize(i + 1, 0);
+    if (!known[i]) known[i] = dynamic_cast<T*>(&b) ? 2 : 1;
+    return known[i] == 2;
+  }
+  static constexpr size_t kNoClass = size_t(-1);
+  static size_t ClassIndex(const Behaviour& b);
   void UpdateShown(bool parentShown);
+  // Joins (true) or leaves the engine's tree with all below it.
+  void MarkAttached(bool attached);
 
+  std::string name_;
   Engine* engine_;
   Object* parent_ = nullptr;
   std::vector<std::shared_ptr<Object>> children_;
@@ -123,6 +147,7 @@ class Object : public std::enable_shared_from_this<Object> {
   bool shown_ = false;
   bool attached_ = false;  // part of the engine's tree (not a loader's scratch tree)
   bool destroyed_ = false;
+  size_t nameSlot_ = 0;  // where the engine's name index keeps it
 };
 
 template <class T>

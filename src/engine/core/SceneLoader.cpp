@@ -168,7 +168,7 @@ void SceneLoader::ApplyKeys(Object& o, const json& entry, Scope& scope, bool isI
     bool ok = true;
     if (key == "name") {
       if (!value.is_string()) Fail(scope, where, key, "must be text");
-      o.name = value;
+      o.SetName(value);
     } else if (key == "tag") {
       if (!value.is_string()) Fail(scope, where, key, "must be text");
       o.tag = value;
@@ -349,7 +349,7 @@ void SceneLoader::Resolve(Scope& scope) {
     size_t slash = f.path.find('/');
     std::string first = f.path.substr(0, slash);
     for (auto& r : scope.roots)
-      if (r->name == first) {
+      if (r->name() == first) {
         target = slash == std::string::npos ? r.get() : r->FindChild(f.path.substr(slash + 1));
         break;
       }

@@ -39,7 +39,7 @@ void SystemNotices::Show(Engine& engine, std::string_view which) {
                                                                               : nullptr;
     unavailable_ = !notice;
     if (!notice) return;
-    notice->name = kPrefab;
+    notice->SetName(kPrefab);
     engine.DontDestroyOnLoad(*notice);
     notice_ = notice->ref();
   }

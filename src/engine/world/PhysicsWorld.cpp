@@ -8,6 +8,7 @@
 #include "engine/world/BulletMath.h"
 #include "engine/world/CharacterMover.h"
 #include "engine/world/Collider.h"
+#include "engine/world/PoseCache.h"
 #include "engine/world/Rigidbody.h"
 
 namespace eng {
@@ -27,6 +28,18 @@ bool Moved(const glm::vec3& a, const glm::vec3& b, const glm::quat& qa, const gl
   glm::vec4 dq = glm::abs(glm::vec4(qa.x - qb.x, qa.y - qb.y, qa.z - qb.z, qa.w - qb.w));
   return d.x > eps || d.y > eps || d.z > eps || dq.x > eps || dq.y > eps || dq.z > eps || dq.w > eps;
 }
+
+// Contact points are made only for pairs that push each other: a trigger's
+// contacts come from its ghost's overlaps and a touch test of their own, so
+// the step need not work out the points of every overlap it has (a crowd of
+// passers-by, each with a trigger, would pay for every pair of them).
+class SolidPairsDispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    return a->hasContactResponse() && b->hasContactResponse() && btCollisionDispatcher::needsCollision(a, b);
+  }
+};
 
 // Keeps the nearest hit of a sweep that is not the mover's own object and
 // that the shape moves into (a surface it leaves does not stop it).
@@ -115,6 +128,7 @@ struct PhysicsWorld::Entry {
   glm::vec3 offset{0};                      // of the body from the object: turns with it, except a mover's
   glm::vec3 pos{0};                         // the object's world pose at the last sync
   glm::quat rot{1, 0, 0, 0};
+  PoseCache pose;                           // the object's world pose as last worked out
 };
 
 struct PhysicsWorld::Contact {
@@ -123,7 +137,7 @@ struct PhysicsWorld::Contact {
 
 PhysicsWorld::PhysicsWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<SolidPairsDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       ghostPairs_(std::make_unique<btGhostPairCallback>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -255,8 +269,9 @@ void PhysicsWorld::Leave(Entry& e) {
 }
 
 void PhysicsWorld::FollowObject(Entry& e, bool force) {
-  glm::vec3 p = e.object->WorldPosition();
-  glm::quat q = e.object->WorldRotation();
+  const PoseCache::Pose& now = e.pose.Of(*e.object);
+  glm::vec3 p = now.position;
+  glm::quat q = now.rotation;
   if (!force && !Moved(p, e.pos, q, e.rot)) return;
   e.pos = p;
   e.rot = q;
