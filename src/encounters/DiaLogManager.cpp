@@ -23,40 +23,6 @@ namespace {
 constexpr const char* kLeave = "dialogue.leave";
 constexpr const char* kWatch = "dialogue.watch";
 
-// One row of the dialogues: the person's tag, the sound its dialogue opens
-// with, the ids of the line and of the two choices in the string table; a
-// passer-by also has its locked line and the operation that ends its lock.
-// Outcomes go by the choice's id, never by the words shown.
-struct Speaker {
-  const char* tag;
-  int sound;
-  const char* line;
-  const char* label1;
-  const char* label2;
-  const char* locked = nullptr;
-  const char* unlock = nullptr;
-};
-
-constexpr std::array<Speaker, 10> kSpeakers = {{
-    {"shopman", 3, "dialogue.shopman.line", "dialogue.buy", kLeave},
-    {"wasteman", 26, "dialogue.wasteman.line", "dialogue.sell", kLeave},
-    {"gentleman", 27, "dialogue.gentleman.line", "dialogue.gentleman.beg", "dialogue.gentleman.rob",
-     "dialogue.gentleman.locked", "gentlemanstatetrue"},
-    {"tyrantman", 23, "dialogue.tyrantman.line", "dialogue.tyrantman.beg", "dialogue.tyrantman.rob",
-     "dialogue.tyrantman.locked", "tyrantmanstatetrue"},
-    {"oldman", 27, "dialogue.oldman.line", "dialogue.oldman.beg", "dialogue.oldman.rob", "dialogue.oldman.locked",
-     "oldmanstatetrue"},
-    {"youngman", 27, "dialogue.youngman.line", "dialogue.youngman.beg", "dialogue.youngman.rob",
-     "dialogue.youngman.locked", "youngmanstatetrue"},
-    {"youngwoman", 24, "dialogue.youngwoman.line", "dialogue.youngwoman.beg", "dialogue.rob",
-     "dialogue.youngwoman.locked", "youngwomanstatetrue"},
-    {"workman", 27, "dialogue.workman.line", "dialogue.food", "dialogue.rob", "dialogue.workman.locked",
-     "workmanstatetrue"},
-    {"beautywoman", 24, "dialogue.beautywoman.line", "dialogue.food", "dialogue.rob", "dialogue.beautywoman.locked",
-     "beautywomanstatetrue"},
-    {"badman", 25, "dialogue.badman.line", "dialogue.badman.pay", "dialogue.badman.refuse"},
-}};
-
 constexpr int kLockSeconds = 300;
 
 void SetText(const eng::ObjectRef& ref, const std::string& text) {
@@ -103,9 +69,24 @@ void DiaLogManager::Fields(eng::FieldVisitor& v) {
   v("youngwomanstate", youngwomanstate);
   v("workmanstate", workmanstate);
   v("beautywomanstate", beautywomanstate);
+  v("dialogues", dialogues);
 }
 
-void DiaLogManager::Awake() { _instance = object().GetRef<DiaLogManager>(); }
+void DiaLogManager::Awake() {
+  _instance = object().GetRef<DiaLogManager>();
+  std::string error;
+  std::optional<DialogueTable> read = DialogueTable::Parse(dialogues.text, &error);
+  for (const auto& [choice, outcome] : read ? read->outcomes : decltype(read->outcomes){})
+    for (const auto& c : outcome.cases)
+      if (!c.back.empty() && !cls().FindOp(c.back)) error = "dialogue.outcomes." + choice + ": no operation " + c.back;
+  for (const DialogueSpeaker& row : read ? read->speakers : std::vector<DialogueSpeaker>{})
+    if (!row.unlock.empty() && !cls().FindOp(row.unlock)) error = row.tag + ": no operation " + row.unlock;
+  if (!read || !error.empty()) {
+    engine().log().Error(dialogues.name + " refused, nobody will talk: " + error);
+    return;
+  }
+  table_ = std::move(*read);
+}
 
 bool* DiaLogManager::FlagOf(std::string_view tag) {
   if (tag == "gentleman") return &gentlemanstate;
@@ -139,13 +120,11 @@ void DiaLogManager::Localize(const eng::StringTable& table) {
 void DiaLogManager::showdialog() {
   eng::Object* touched = Touched();
   if (!touched) return;
-  const Speaker* row = nullptr;
-  for (const Speaker& s : kSpeakers)
-    if (touched->tag == s.tag) row = &s;
+  const DialogueSpeaker* row = table_.Speaker(touched->tag);
   if (!row) return;
   AdBridge::Interstitial("main");
   Audio::Sound(row->sound);
-  bool* flag = FlagOf(row->tag);
+  bool* flag = row->unlock.empty() ? nullptr : FlagOf(row->tag);
   if (flag && !*flag) {
     Say(row->locked, kWatch, kLeave);
   } else {
@@ -156,7 +135,7 @@ void DiaLogManager::showdialog() {
       CancelInvoke(row->unlock);
       Invoke(row->unlock, kLockSeconds);
     }
-    Say(row->line, row->label1, row->label2);
+    Say(row->line, row->choice1, row->choice2);
   }
   eng::Show(dialogpanel, true);
 }
@@ -182,90 +161,8 @@ bool DiaLogManager::Resolve(const std::string& label) {
     return false;  // open until the video's outcome closes it
   } else if (label == "dialogue.sell") {
     if (bag* b = bag::_instance.get()) b->sellwaste();
-  } else if (label == "dialogue.tyrantman.beg") {
-    int r = Draw(1, 10), m = Draw(10, 19);
-    if (r <= 3) {
-      Audio::Sound(21);
-      showqidao(0, m);
-    } else {
-      Nothing();
-    }
-  } else if (label == "dialogue.tyrantman.rob") {
-    int r = Draw(1, 10), m = Draw(30, 49), h = Draw(10, 19);
-    if (r == 2) {
-      Audio::Sound(21);
-      showqidao(0, m);
-    } else if (r == 3 || r == 4) {
-      Beating(h, "backtyrantmanstate");
-      showqidao(2, h);
-    } else {
-      Nothing();
-    }
-  } else if (label == "dialogue.food") {
-    int r = Draw(1, 10), m = Draw(3, 9), i = Draw(101, 124);
-    if (r <= 5) {
-      Coins();
-      showqidao(0, m);
-    } else if (r <= 7) {
-      showqidao(1, i);
-    } else {
-      Nothing();
-    }
-  } else if (label == "dialogue.rob") {
-    int r = Draw(1, 10), m = Draw(5, 10);
-    if (r <= 5) {
-      Coins();
-      showqidao(0, m);
-    } else {
-      Nothing();
-    }
-  } else if (label == "dialogue.youngman.beg") {
-    int r = Draw(1, 10), m = Draw(3, 4), i = Draw(101, 124);
-    if (r <= 2) {
-      Coins();
-      showqidao(0, m);
-    } else if (r <= 6) {
-      showqidao(1, i);
-    } else {
-      Nothing();
-    }
-  } else if (label == "dialogue.youngman.rob") {
-    int r = Draw(1, 10), h = Draw(20, 29);
-    if (r <= 5) {
-      Beating(h, "backyoungmanstate");
-      showqidao(2, h);
-    } else {
-      Nothing();
-    }
-  } else if (label == "dialogue.youngwoman.beg") {
-    int r = Draw(1, 10), m = Draw(3, 9), i = Draw(101, 124);
-    if (r <= 3) {
-      Coins();
-      showqidao(0, m);
-    } else if (r <= 5) {
-      showqidao(1, i);
-    } else {
-      Nothing();
-    }
-  } else if (label == "dialogue.oldman.beg") {
-    int r = Draw(1, 10), m = Draw(3, 9);
-    if (r <= 5) {
-      Coins();
-      showqidao(0, m);
-    } else {
-      Nothing();
-    }
-  } else if (label == "dialogue.oldman.rob") {
-    int r = Draw(1, 10), m = Draw(5, 9), h = Draw(10, 19);
-    if (r == 4) {
-      Beating(h, "backoldmanstate");
-      showqidao(2, h);
-    } else if (r == 3) {
-      Coins();
-      showqidao(0, m);
-    } else {
-      Nothing();
-    }
+  } else if (auto outcome = table_.outcomes.find(label); outcome != table_.outcomes.end()) {
+    Give(outcome->second);
   } else if (label == "dialogue.badman.pay" && engine().prefs().GetInt("money", 0) >= 50) {
     showqidao(0, -50);
   } else if (label == "dialogue.badman.pay" || label == "dialogue.badman.refuse") {
@@ -274,6 +171,27 @@ bool DiaLogManager::Resolve(const std::string& label) {
     return false;
   }
   return true;
+}
+
+void DiaLogManager::Give(const DialogueOutcome& outcome) {
+  std::vector<int> drawn;
+  for (const auto& d : outcome.draws) drawn.push_back(Draw(d.lo, d.hi));
+  for (const auto& c : outcome.cases) {
+    if (drawn[0] < c.lo || drawn[0] > c.hi) continue;
+    int n = drawn[c.amount];
+    if (c.give == c.Money) {
+      if (c.coins) Coins();
+      else Audio::Sound(21);
+      showqidao(0, n);
+    } else if (c.give == c.Item) {
+      showqidao(1, n);
+    } else {
+      Beating(n, c.back);
+      showqidao(2, n);
+    }
+    return;
+  }
+  Nothing();
 }
 
 void DiaLogManager::Coins() {
@@ -287,7 +205,7 @@ void DiaLogManager::Nothing() {
   Audio::Sound(36);
 }
 
-void DiaLogManager::Beating(int h, const char* back) {
+void DiaLogManager::Beating(int h, const std::string& back) {
   Audio::Sound(22);
   if (playgame* stats = playgame::_instance.get()) stats->addhp(-h);
   eng::Object* person = Touched();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "encounters/DialogueTable.h"
 #include "engine/core/Ref.h"
 
 // Every conversation of the city: the dialogue of the touched person (by its
@@ -22,6 +23,7 @@ class DiaLogManager : public eng::Behaviour {
   eng::ObjectRef clickbtn1, clickbtn2;  // the labels of the two choices
   eng::ObjectRef qitaopanel;            // the begging panel
   // Per kind of passer-by: true while it may be begged from or robbed.
+  eng::TextAsset dialogues;  // the speakers and outcomes, as DialogueTable reads them
   bool gentlemanstate = true, tyrantmanstate = true, oldmanstate = true, youngmanstate = true,
        youngwomanstate = true, workmanstate = true, beautywomanstate = true;
 
@@ -62,10 +64,13 @@ class DiaLogManager : public eng::Behaviour {
   void Coins();
   void Nothing();
   // Costs `h` health; the touched person strikes, and `back` ends it.
-  void Beating(int h, const char* back);
+  void Beating(int h, const std::string& back);
+  // Makes a choice's draws and gives what its first matching case gives.
+  void Give(const DialogueOutcome& outcome);
   // Ends a strike: the person who struck, else the one at `path`, idles.
   void Back(const char* back, const char* path);
   int Draw(int lo, int hi);
   std::map<std::string, eng::ObjectRef, std::less<>> hitters_;  // by back… operation
+  DialogueTable table_;
   std::array<std::string, 3> said_;  // the ids of the line and the two choices shown
 };
