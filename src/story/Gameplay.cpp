@@ -15,20 +15,10 @@ bool Introduced(int n) { return n == 4 || n == 6 || n == 8 || n == 9; }
 
 }  // namespace
 
-const char* Gameplay::Objective(int level) {
-  static const char* const kTexts[] = {
-      "你刚到这个城市，到你的邻居那里去收集有关这个地方的信息",
-      "Find and kill the Thugs",
-      "你的皮箱被二五仔偷走了，在路上和二五仔打架找到皮箱",
-      "  ",
-      "找到二五仔，为你的生命而战",
-      "",
-      "你的朋友欠你的债，他会和你一起消灭二五仔",
-      "他们正计划接管这座\n城市, 在他们制定计划之前，\n先到房子里把所有的工作 \n\t\t\t\t\t\t\t都按时做完",
-      "所有的二五仔都被警告了你在水深火\n热中，赶走他们",
-      "赶走了所有的人，城镇就是你的了",
-  };
-  return level >= 1 && level <= 10 ? kTexts[level - 1] : "";
+// The objectives are the string table's "story.objective.N"; level 6 has none.
+std::string Gameplay::Objective(const eng::StringTable& table, int level) {
+  std::string id = "story.objective." + std::to_string(level);
+  return table.Has(id) ? table.Get(id) : "";
 }
 
 void Gameplay::Fields(eng::FieldVisitor& v) {
@@ -216,7 +206,7 @@ void Gameplay::ObjectiveText() {
   objectiveText = o ? o->ref() : eng::ObjectRef();
   auto* text = o ? o->Get<eng::Text>() : nullptr;
   if (!text) return;
-  text->text = Objective(Level());
+  text->text = Objective(engine().strings(), Level());
 }
 
 void Gameplay::Win() {

@@ -42,7 +42,7 @@ class Gameplay : public eng::Behaviour {
 
   bool decided() const { return decided_; }
   // The level's objective, "" outside 1 to 10.
-  static const char* Objective(int level);
+  static std::string Objective(const eng::StringTable& table, int level);
 
  private:
   int Level() const;

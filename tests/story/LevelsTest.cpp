@@ -33,7 +33,7 @@ TEST_F(Levels, LevelsWithAnObjectiveTypeItOutAndTheOthersNeverShowIt) {
     EXPECT_TRUE(Shown("Panels/ObjectivePanel"));
     EXPECT_TRUE(Shown("InformationCanvases/#" + std::to_string(n - 1)));
     EXPECT_EQ(e().Find("Information"), At("InformationCanvases/#" + std::to_string(n - 1)));
-    std::string full = Gameplay::Objective(n);
+    std::string full = Gameplay::Objective(e().strings(), n);
     Wait(0.2f);
     std::string typed = TextOf("Panels/ObjectivePanel/box/ObjectiveText");
     EXPECT_LT(typed.size(), full.size());
@@ -54,14 +54,17 @@ TEST_F(Levels, LevelsWithAnObjectiveTypeItOutAndTheOthersNeverShowIt) {
 }
 
 TEST_F(Levels, TheObjectiveTextsKeepTheirSpacesBreaksAndTabs) {
-  EXPECT_EQ(std::string(Gameplay::Objective(2)), "Find and kill the Thugs");
-  EXPECT_EQ(std::string(Gameplay::Objective(4)), "  ");
-  EXPECT_EQ(std::string(Gameplay::Objective(6)), "");
-  EXPECT_EQ(std::string(Gameplay::Objective(8)),
+  EXPECT_EQ(Gameplay::Objective(e().strings(), 2), "Find and kill the Thugs");
+  EXPECT_EQ(Gameplay::Objective(e().strings(), 4), "  ");
+  EXPECT_EQ(Gameplay::Objective(e().strings(), 6), "");
+  EXPECT_EQ(Gameplay::Objective(e().strings(), 8),
             "他们正计划接管这座\n城市, 在他们制定计划之前，\n先到房子里把所有的工作 \n\t\t\t\t\t\t\t都按时做完");
-  EXPECT_EQ(std::string(Gameplay::Objective(9)), "所有的二五仔都被警告了你在水深火\n热中，赶走他们");
-  EXPECT_EQ(std::string(Gameplay::Objective(0)), "");
-  EXPECT_EQ(std::string(Gameplay::Objective(11)), "");
+  EXPECT_EQ(Gameplay::Objective(e().strings(), 9), "所有的二五仔都被警告了你在水深火\n热中，赶走他们");
+  EXPECT_EQ(Gameplay::Objective(e().strings(), 0), "");
+  EXPECT_EQ(Gameplay::Objective(e().strings(), 11), "");
+  prefs().SetString("setting_language", "en");
+  t.Frames(1);
+  EXPECT_EQ(Gameplay::Objective(e().strings(), 9), "Every thug has been warned that you're in deep water:\ndrive them off");
 }
 
 TEST_F(Levels, WithoutALevelChoiceNothingIsBuiltAndTheObjectiveIsEmpty) {
