@@ -67,6 +67,11 @@ std::unique_ptr<Runtime> Runtime::Create(const Options& options, const std::stri
       return nullptr;
     }
   }
+  if (g->window_) {
+    std::string why;
+    g->pads_ = eng::Gamepads::Open(&why);
+    if (!g->pads_) g->platform_.log.Warning(why);
+  }
   g->platform_.Start(assetsRoot, {options.width, options.height}, &g->ads_,
                      g->window_ ? g->window_->audio() : nullptr, true)
       .SetOverlay(&g->adOverlay_);
@@ -81,6 +86,7 @@ bool Runtime::LoadScene(const std::string& name, std::string* error) { return en
 
 bool Runtime::Step(float dt) {
   if (window_ && !window_->Pump(engine())) return false;
+  if (pads_) pads_->Pump(engine());
   settings_.Apply(engine(), window_.get());
   // Input that comes meanwhile waits for the game to be back.
   if (engine().suspended()) return !platform_.app.QuitRequested();
@@ -124,6 +130,12 @@ void Runtime::Play(const std::function<bool()>& stop) {
     if (next < Clock::now()) next = Clock::now();
     std::this_thread::sleep_until(next);
   }
+}
+
+eng::Gamepads* Runtime::Pads(bool create, std::string* error) {
+  if (!pads_ && create) pads_ = eng::Gamepads::Open(error);
+  if (!pads_ && !create) *error = "no gamepads";
+  return pads_.get();
 }
 
 void Runtime::Shutdown() { engine().Shutdown(); }

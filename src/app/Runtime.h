@@ -7,6 +7,7 @@
 #include "app/DesktopSettings.h"
 #include "app/Options.h"
 #include "engine/core/Backend.h"
+#include "engine/sdl/Gamepads.h"
 #include "engine/setup/Platform.h"
 #include "host/AdOverlay.h"
 #include "host/StandInAds.h"
@@ -40,6 +41,9 @@ class Runtime {
   // The front end that draws: the window, else an off-screen renderer made on
   // first use (when `create`); null with `error` set when there is none.
   eng::Backend* Renderer(bool create, std::string* error);
+  // The gamepads: opened with the window, or headless on first use (when
+  // `create`); null with `error` set when SDL's controller support cannot start.
+  eng::Gamepads* Pads(bool create, std::string* error);
 
   eng::Engine& engine() { return *platform_.engine; }
   host::StandInAds& ads() { return ads_; }
@@ -55,6 +59,7 @@ class Runtime {
   host::AdOverlay adOverlay_{ads_};
   std::unique_ptr<eng::Backend> window_;
   DesktopSettings settings_;
+  std::unique_ptr<eng::Gamepads> pads_;
   std::unique_ptr<eng::Backend> offscreen_;
   std::optional<std::string> offscreenError_;  // set once making the off-screen renderer failed
 };

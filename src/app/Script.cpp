@@ -78,6 +78,7 @@ class LineParser {
   void Key();
   void Pref();
   void Window();
+  void Pad();
   void Print();
   void Expect();
 
@@ -197,6 +198,8 @@ Command LineParser::Parse() {
     simple(Verb::Quit, 0, "quit");
   } else if (v == "window") {
     Window();
+  } else if (v == "pad") {
+    Pad();
   } else {
     throw Mistake("unknown command '" + v + "'");
   }
@@ -227,6 +230,31 @@ void LineParser::Window() {
       return;
     }
   Usage(usage);
+}
+
+// The names are checked when the command runs, against the gamepads' own.
+void LineParser::Pad() {
+  const char* usage = "pad attach|detach, pad button NAME down|up|press or pad axis NAME VALUE";
+  if (count() < 2) Usage(usage);
+  const std::string& what = at(1);
+  if (what == "attach" || what == "detach") {
+    Arity(2, 2, usage);
+    c_.verb = what == "attach" ? Verb::PadAttach : Verb::PadDetach;
+  } else if (what == "button") {
+    Arity(4, 4, usage);
+    if (at(3) != "down" && at(3) != "up" && at(3) != "press") Usage(usage);
+    c_.verb = Verb::PadButton;
+    Words(2, 4);
+  } else if (what == "axis") {
+    Arity(4, 4, usage);
+    double value = Number(3, "VALUE");
+    if (value < -1 || value > 1) throw Mistake("VALUE must be from -1 to 1, got '" + at(3) + "'");
+    c_.verb = Verb::PadAxis;
+    Words(2, 3);
+    c_.numbers = {value};
+  } else {
+    Usage(usage);
+  }
 }
 
 void LineParser::Pref() {
@@ -334,6 +362,11 @@ void LineParser::Expect() {
     c_.verb = Verb::ExpectParam;
     Words(2, 4);
     c_.numbers = {double(Whole(4, "VALUE", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))};
+  } else if (what == "position") {
+    Arity(6, 6, "expect position PATH X Y Z");
+    c_.verb = Verb::ExpectPosition;
+    Words(2, 3);
+    c_.numbers = {Number(3, "X"), Number(4, "Y"), Number(5, "Z")};
   } else {
     throw Mistake("unknown command 'expect " + what + "'");
   }

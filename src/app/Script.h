@@ -16,8 +16,8 @@ enum class Verb {
   PrintPref, PrintPrefs, PrintText, PrintActive, PrintTree, PrintScene, PrintTimescale, PrintField, PrintLog,
   PrintStats, PrintPosition, PrintParam, PrintHealth,
   ExpectPref, ExpectText, ExpectActive, ExpectExists, ExpectMissing, ExpectChildren, ExpectScene,
-  ExpectTimescale, ExpectLog, ExpectField, ExpectParam,
-  Screenshot, Quit, Window,
+  ExpectTimescale, ExpectLog, ExpectField, ExpectParam, ExpectPosition,
+  Screenshot, Quit, Window, PadAttach, PadDetach, PadButton, PadAxis,
 };
 
 struct Command {

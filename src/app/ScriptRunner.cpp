@@ -121,6 +121,34 @@ void ScriptRunner::Check(const Command& c, bool held, const std::string& expecte
   out_ << "FAIL " << c.line << ": " << expected << " / " << found << std::endl;
 }
 
+// The virtual gamepad: what it holds reaches the game at the next frame,
+// through SDL's controller path as a real pad's would.
+void ScriptRunner::Pad(const Command& c) {
+  std::string why;
+  eng::Gamepads* pads = runtime_.Pads(true, &why);
+  if (!pads) throw Unrunnable(why);
+  const auto& w = c.words;
+  if (c.verb == Verb::PadAttach && !pads->AttachVirtual(&why)) throw Unrunnable(why);
+  if (c.verb == Verb::PadDetach && !pads->DetachVirtual(&why)) throw Unrunnable(why);
+  if (c.verb == Verb::PadButton) {
+    if (!eng::Gamepads::KnownButton(w[0]))
+      throw Unrunnable("pad button: unknown button '" + w[0] + "' (a b x y back start lb rb ls rs up down left right)");
+    if (!pads->SetVirtualButton(w[0], w[1] != "up")) throw Unrunnable("pad button: no pad attached (pad attach)");
+    if (w[1] == "press") {
+      Frames(1);
+      pads->SetVirtualButton(w[0], false);
+    }
+  }
+  if (c.verb == Verb::PadAxis) {
+    if (!eng::Gamepads::KnownAxis(w[0])) throw Unrunnable("pad axis: unknown axis '" + w[0] + "' (leftx lefty rightx righty)");
+    if (!pads->SetVirtualAxis(w[0], float(c.numbers[0]))) throw Unrunnable("pad axis: no pad attached (pad attach)");
+  }
+}
+
+std::string ScriptRunner::PositionLine(const std::string& path, glm::vec3 p) {
+  return fmt::format("position {}={:.3f} {:.3f} {:.3f}", path, p.x, p.y, p.z);
+}
+
 void ScriptRunner::Execute(const Command& c) {
   Engine& engine = runtime_.engine();
   const auto& w = c.words;
@@ -322,9 +350,15 @@ void ScriptRunner::Execute(const Command& c) {
     case Verb::ExpectField:
       ExpectField(c);
       break;
-    case Verb::PrintPosition: {
-      glm::vec3 p = Need(w[0]).WorldPosition();
-      out_ << fmt::format("position {}={:.3f} {:.3f} {:.3f}", w[0], p.x, p.y, p.z) << std::endl;
+    case Verb::PrintPosition:
+      out_ << PositionLine(w[0], Need(w[0]).WorldPosition()) << std::endl;
+      break;
+    case Verb::ExpectPosition: {
+      // Compared as printed, to three decimals.
+      Object* o = Find(w[0]);
+      std::string expected = PositionLine(w[0], glm::vec3(c.numbers[0], c.numbers[1], c.numbers[2]));
+      std::string found = o ? PositionLine(w[0], o->WorldPosition()) : "missing " + w[0];
+      Check(c, found == expected, expected, found);
       break;
     }
     case Verb::PrintParam: {
@@ -350,6 +384,12 @@ void ScriptRunner::Execute(const Command& c) {
     }
     case Verb::Window:
       engine.HandleWindowEvent(c.window);
+      break;
+    case Verb::PadAttach:
+    case Verb::PadDetach:
+    case Verb::PadButton:
+    case Verb::PadAxis:
+      Pad(c);
       break;
     case Verb::Quit:
       break;

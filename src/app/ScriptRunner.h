@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "app/Script.h"
@@ -35,6 +36,8 @@ class ScriptRunner {
   eng::Object* Find(const std::string& path) const;
   void Send(const Command& c);
   void Drag(const Command& c);
+  void Pad(const Command& c);
+  static std::string PositionLine(const std::string& path, glm::vec3 p);
   void PrintTree(const eng::Object& o, int depth);
   void Check(const Command& c, bool held, const std::string& expected, const std::string& found);
   void ExpectField(const Command& c);

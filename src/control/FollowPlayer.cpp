@@ -26,6 +26,10 @@ float FollowPlayer::Pitch(const glm::quat& rotation) {
 
 namespace {
 
+// Mouse units a second that a gamepad's right stick, pushed all the way,
+// turns the camera by (rotateSpeed degrees each): about 120 degrees a second.
+constexpr float kPadTurn = 24;
+
 eng::Object* CameraAtOrBelow(eng::Object& o) {
   if (o.Get<eng::Camera>()) return &o;
   for (auto& c : o.children())
@@ -61,13 +65,20 @@ void FollowPlayer::RotateView() {
   const eng::Input& in = engine().input();
   if (in.GetKeyDown("mouseright")) isRotating = true;
   if (in.GetKeyUp("mouseright")) isRotating = false;
-  if (isRotating) {
+  // The mouse while its button is held, and a gamepad's right stick at a
+  // steady rate scaled by the player's camera sensitivity.
+  glm::vec2 turn(0);
+  if (isRotating) turn = {in.GetAxis("Mouse X"), in.GetAxis("Mouse Y")};
+  float sensitivity = float(std::clamp(engine().prefs().GetInt("setting_camera", 100), 25, 400)) / 100;
+  turn += glm::vec2(in.GetAxis("Pad RightX"), in.GetAxis("Pad RightY")) * kPadTurn * sensitivity *
+          engine().time().deltaTime;
+  if (turn != glm::vec2(0)) {
     eng::Object& self = object();
     glm::vec3 pivot = p->WorldPosition();
-    self.RotateAround(pivot, p->WorldRotation() * glm::vec3(0, 1, 0), rotateSpeed * in.GetAxis("Mouse X"));
+    self.RotateAround(pivot, p->WorldRotation() * glm::vec3(0, 1, 0), rotateSpeed * turn.x);
     glm::vec3 position = self.localPosition;
     glm::quat rotation = self.localRotation;
-    self.RotateAround(pivot, View().WorldRotation() * glm::vec3(1, 0, 0), -(rotateSpeed * in.GetAxis("Mouse Y")));
+    self.RotateAround(pivot, View().WorldRotation() * glm::vec3(1, 0, 0), -(rotateSpeed * turn.y));
     // Kept between 10 and 80 degrees; a fast move that swings the camera
     // over the top (upside down, where the pitch reads small again) is undone too.
     float pitch = Pitch(View().WorldRotation());

@@ -5,7 +5,8 @@
 #include "engine/core/Behaviour.h"
 
 // The follow camera: keeps its offset to the player body, orbits the body
-// while the secondary mouse button is held (the vertical orbit kept between
+// while the secondary mouse button is held, or as a gamepad's right stick
+// swings it (as fast as "setting_camera" says; the vertical orbit kept between
 // 10 and 80 degrees of pitch) and zooms with the scroll wheel. Its object
 // may be a rig around the drawing camera (a Camera below it, turned by
 // shijiao); pitch and the vertical orbit's axis are then that camera's.

@@ -21,6 +21,8 @@ constexpr float kWalkRadius = 150;  // screen pixels: a drag this far or nearer 
 constexpr float kHeavy = 100;       // a bag heavier than this always walks
 // Where the keys put the pointer, in screen pixels from the rest point.
 constexpr float kKeyWalk = 100, kKeyRun = 300;
+// A gamepad's stick pushed all the way is this far: past 60 % it runs.
+constexpr float kPadReach = kWalkRadius / 0.6f;
 
 // The bag's weight as its read-out "weightnum" shows it; 0 without one or
 // when it shows no number.
@@ -157,11 +159,13 @@ void MoveBtn::Keys() {
   const eng::Input& in = engine().input();
   auto held = [&](const char* a, const char* b) { return in.GetKey(a) || in.GetKey(b); };
   glm::vec2 steer(float(held("d", "right")) - float(held("a", "left")), float(held("w", "up")) - float(held("s", "down")));
+  glm::vec2 stick(in.GetAxis("Pad LeftX"), in.GetAxis("Pad LeftY"));
   if (!pointerDrag_) {
-    if (steer != glm::vec2(0)) {
+    if (steer != glm::vec2(0) || stick != glm::vec2(0)) {
       if (!keyDrag_) BeginDrag();
       keyDrag_ = true;
-      glm::vec2 dir = glm::normalize(steer) * (in.GetKey("shift") ? kKeyRun : kKeyWalk);
+      glm::vec2 dir = steer != glm::vec2(0) ? glm::normalize(steer) * (in.GetKey("shift") ? kKeyRun : kKeyWalk)
+                                            : stick * kPadReach;
       glm::vec2 target = moveBackPos + glm::vec2(dir.x, -dir.y);
       // Like a finger held still, steady keys make no drag events: one when
       // they change, and one more once the knob's new offset is sampled.

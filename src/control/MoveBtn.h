@@ -13,7 +13,8 @@ class Animator;
 // heavy bag, run further out); letting go stops it. It also carries the
 // actions the buttons call: jump, search or punch (attack), talk (attack2).
 // The keyboard steers through the same operations: WASD or the arrow keys
-// (Shift runs), Space jumps, E searches or talks, F punches.
+// (Shift runs), Space jumps, E searches or talks, F punches; a gamepad's
+// left stick drags the knob as far as it is pushed.
 class MoveBtn : public eng::Behaviour {
  public:
   float maxRadius = 200;  // screen pixels the knob travels from its rest point

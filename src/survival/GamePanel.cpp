@@ -28,6 +28,23 @@ void GamePanel::Update() {
   Pips(hpnum, stats->hp, false);
   Pips(hungrynum, stats->hungry, true);
   Pips(waternum, stats->water, true);
+  PadButtons();
+}
+
+// A gamepad's Y opens and closes the bag, Start the pause panel, as their
+// buttons on screen do.
+void GamePanel::PadButtons() {
+  const eng::Input& in = engine().input();
+  if (in.GetKeyDown("pad_y")) {
+    eng::Object* b = bag.get();
+    if (b && b->localPosition.x == 0) closeBag();
+    else openBag();
+  }
+  if (in.GetKeyDown("pad_start")) {
+    eng::Object* p = pausepanel.get();
+    if (p && p->activeSelf()) continuegame();
+    else clickpause();
+  }
 }
 
 // Pip i is lit while i <= value / 10, so 1 to 9 light one and 90 to 100 all ten.

@@ -27,5 +27,6 @@ class GamePanel : public eng::Behaviour {
 
  private:
   void Pips(const eng::ObjectRef& row, int value, bool noneAtZero);
+  void PadButtons();
   void CreatePanel(const char* prefab);
 };

@@ -67,6 +67,11 @@ TEST(ScriptParser, ReadsEveryCommandForm) {
       {"screenshot out/a.png", Verb::Screenshot, {"out/a.png"}, {}},
       {"quit", Verb::Quit, {}, {}},
       {"window minimize", Verb::Window, {}, {}},
+      {"pad attach", Verb::PadAttach, {}, {}},
+      {"pad detach", Verb::PadDetach, {}, {}},
+      {"pad button start press", Verb::PadButton, {"start", "press"}, {}},
+      {"pad axis lefty -0.5", Verb::PadAxis, {"lefty"}, {-0.5}},
+      {"expect position Player 0 0.5 -3", Verb::ExpectPosition, {"Player"}, {0, 0.5, -3}},
   };
   for (const Good& g : cases) {
     SCOPED_TRACE(g.line);
@@ -136,6 +141,9 @@ TEST(ScriptParser, NamesTheLineOfEveryMistake) {
       {"tap a b", "script line 3: expected tap PATH"},
       {"window close", "script line 3: expected window minimize|restore|hide|show|blur|focus"},
       {"window", "script line 3: expected window minimize|restore|hide|show|blur|focus"},
+      {"pad axis leftx 2", "script line 3: VALUE must be from -1 to 1, got '2'"},
+      {"pad button a", "script line 3: expected pad attach|detach, pad button NAME down|up|press or pad axis NAME VALUE"},
+      {"pad shake", "script line 3: expected pad attach|detach, pad button NAME down|up|press or pad axis NAME VALUE"},
       {"step -1", "script line 3: N must be a whole number from 0 to 100000000, got '-1'"},
       {"step 1.5", "script line 3: N must be a whole number from 0 to 100000000, got '1.5'"},
       {"wait -2", "script line 3: SECONDS must not be negative"},

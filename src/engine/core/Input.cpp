@@ -15,7 +15,8 @@ float Input::GetAxis(std::string_view name) const {
   if (name == "Mouse X") return pointerDelta.x / kPixelsPerUnit;
   if (name == "Mouse Y") return -pointerDelta.y / kPixelsPerUnit;
   if (name == "Mouse ScrollWheel") return scroll / kNotchesPerUnit;
-  return 0;
+  auto held = axes_.find(name);
+  return held == axes_.end() ? 0 : held->second;
 }
 
 void Input::EndFrame() {

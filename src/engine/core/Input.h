@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ class Input {
   bool GetKey(const std::string& key) const { return held_.count(key) > 0; }
   bool GetKeyDown(const std::string& key) const { return pressed_.count(key) > 0; }
   bool GetKeyUp(const std::string& key) const { return released_.count(key) > 0; }
+  // A press taken by the interface (a gamepad's A on a focused control) is
+  // no longer a press for the game this frame.
+  void Consume(const std::string& key) { pressed_.erase(key); }
 
   // Pointer in screen pixels, origin top left.
   glm::vec2 pointer{0, 0};
@@ -26,15 +30,18 @@ class Input {
   float scroll = 0;  // wheel notches, positive away from the user
 
   // Named axes of this frame: "Mouse X" and "Mouse Y" (pointer movement, one
-  // unit per ten pixels, y up) and "Mouse ScrollWheel" (a tenth per notch).
-  // 0 for any other name.
+  // unit per ten pixels, y up), "Mouse ScrollWheel" (a tenth per notch), and
+  // the axes a front end holds (SetAxis: a gamepad's "Pad LeftX",
+  // "Pad LeftY", "Pad RightX", "Pad RightY", -1..1, y up). 0 for any other.
   float GetAxis(std::string_view name) const;
+  void SetAxis(const std::string& name, float value) { axes_[name] = value; }
 
   // Called by the engine at the end of every frame.
   void EndFrame();
 
  private:
   std::set<std::string> held_, pressed_, released_;
+  std::map<std::string, float, std::less<>> axes_;  // held until changed
 };
 
 }  // namespace eng
