@@ -45,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   eng::Engine engine(services, eng::Assets("/nonexistent"));
   const bool listed = prefs.GetString("AllDay").find(date.Today().LongText()) != std::string::npos;
   if (IsNewDay(engine) == listed || IsNewDay(engine)) std::abort();
-  const RewardDay day = RewardDay::Read(engine);
-  if (day.current != 20261222 || day.sameDay != (prefs.GetInt("today") == 20261222)) std::abort();
+  const char* dayKey = "meirijianglitoday";
+  const bool same = prefs.Has(dayKey) ? prefs.GetInt(dayKey) == 20261222 : prefs.GetInt("today") == 20261222;
+  const RewardDay day = RewardDay::Read(engine, dayKey);
+  if (day.current != 20261222 || day.sameDay != same || prefs.GetInt(dayKey) != 20261222) std::abort();
   return 0;
 }
