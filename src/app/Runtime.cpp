@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/device/DeviceSettings.h"
 #include "engine/sdl/PreferredLocales.h"
-#include "settings/DeviceSettings.h"
 #include "settings/SystemLanguage.h"
 
 namespace {
@@ -44,8 +44,8 @@ Runtime::Runtime(const Options& options, std::uint64_t seed)
   platform_.prefs.Open(options.dataDir + "/prefs.sqlite");
   // A first start in a window speaks the system's language from then on;
   // headless runs keep the default, so scripts read the same texts anywhere.
-  if (!options.headless && !platform_.prefs.Has(DeviceSettings::kLanguage))
-    platform_.prefs.SetString(DeviceSettings::kLanguage,
+  if (!options.headless && !platform_.prefs.Has(eng::DeviceSettings::kLanguage))
+    platform_.prefs.SetString(eng::DeviceSettings::kLanguage,
                               SystemLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"),
                                              eng::PreferredLocales()));
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceSettings.h"
 #include "control/shijiao.h"
 #include "engine/world/Camera.h"
 
@@ -29,7 +30,7 @@ float FollowPlayer::Pitch(const glm::quat& rotation) {
 }
 
 float FollowPlayer::Sensitivity(eng::Engine& engine) {
-  return float(std::clamp(engine.prefs().GetInt("setting_camera", 100), 25, 400)) / 100;
+  return float(eng::DeviceSettings::Get(engine.prefs(), eng::DeviceSettings::kCamera)) / 100;
 }
 
 namespace {
@@ -84,7 +85,7 @@ void FollowPlayer::Recenter(float dt) {
   bool walking = dt > 0 && glm::length(glm::vec2(step.x, step.z)) > 0.3f * dt;
   if (Turning()) untouched_ = 0;
   else if (walking) untouched_ += dt;
-  if (!walking || untouched_ < recenterDelay || !engine().prefs().GetInt("setting_recenter", 1)) return;
+  if (!walking || untouched_ < recenterDelay || !eng::DeviceSettings::On(engine().prefs(), eng::DeviceSettings::kRecenter)) return;
   // The turn about the vertical that puts the drawn view behind the body's facing.
   glm::vec3 back = -p->Forward(), view = View().WorldPosition() - p->WorldPosition();
   if (glm::length(glm::vec2(back.x, back.z)) < 1e-3f || glm::length(glm::vec2(view.x, view.z)) < 1e-3f) return;

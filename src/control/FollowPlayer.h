@@ -10,7 +10,7 @@
 // 10 and 80 degrees of pitch) and zooms with the scroll wheel. Its object
 // may be a rig around the drawing camera (a Camera below it, turned by
 // shijiao); pitch and the vertical orbit's axis are then that camera's.
-// The device setting "setting_camera" (percent, 25 to 400, default 100)
+// The device setting "setting_camera" (its range in eng::DeviceSettings)
 // scales every turn. With "setting_recenter" on (the default), after
 // `recenterDelay` seconds of walking without a turn the view eases back
 // behind the body, unless the walk runs across the view or towards it; it

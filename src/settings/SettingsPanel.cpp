@@ -1,14 +1,20 @@
 #include "settings/SettingsPanel.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/ui/Text.h"
 #include "engine/world/AudioSource.h"
-#include "settings/DeviceSettings.h"
+
+using eng::DeviceSetting;
+using eng::DeviceSettings;
 
 namespace {
+
+constexpr std::array<int, 10> kCameraSteps = {25, 50, 75, 100, 125, 150, 200, 250, 300, 400};
 
 void SetText(const eng::ObjectRef& ref, const std::string& text) {
   if (eng::Object* o = ref.get())
@@ -42,11 +48,22 @@ void SettingsPanel::Step(std::string key, int direction) {
   if (!s || s->hi <= 1) return;
   eng::PrefStore& prefs = engine().prefs();
   int now = DeviceSettings::Get(prefs, *s);
-  int next = s == &DeviceSettings::kCamera ? DeviceSettings::CameraStep(now, direction) : now + (direction < 0 ? -10 : 10);
+  int next = s == &DeviceSettings::kCamera ? CameraStep(now, direction) : now + (direction < 0 ? -10 : 10);
   if (std::clamp(next, s->lo, s->hi) == now) return;  // at an end: nothing changes, nothing is written
   DeviceSettings::Set(prefs, *s, next);
   if (s != &DeviceSettings::kCamera) eng::AudioSource::ApplyVolumes(engine());
   Show();
+}
+
+int SettingsPanel::CameraStep(int now, int direction) {
+  if (direction > 0) {
+    for (int step : kCameraSteps)
+      if (step > now) return step;
+    return kCameraSteps.back();
+  }
+  for (auto it = kCameraSteps.rbegin(); it != kCameraSteps.rend(); ++it)
+    if (*it < now) return *it;
+  return kCameraSteps.front();
 }
 
 void SettingsPanel::Toggle(std::string key) {

@@ -28,6 +28,8 @@ class SettingsPanel : public eng::Behaviour {
   void Toggle(std::string key);
   // The next language of the string table.
   void NextLanguage();
+  // The camera sensitivity's steps, percent: the next one up or down from `now`.
+  static int CameraStep(int now, int direction);
 
  private:
   void Show();

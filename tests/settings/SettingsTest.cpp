@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "../persistence/GameTest.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/world/AudioSource.h"
-#include "settings/DeviceSettings.h"
+#include "settings/SettingsPanel.h"
 #include "settings/SystemLanguage.h"
 
 namespace {
+
+using eng::DeviceSettings;
 
 constexpr const char* kRows = "Canvas/SettingsPanel/box/rows/";
 
@@ -86,9 +89,9 @@ TEST(DeviceSettings, StoredValuesAreKeptToTheirRange) {
   EXPECT_EQ(DeviceSettings::Get(prefs, DeviceSettings::kMusic), 100);
   prefs.SetInt("setting_recenter", -3);
   EXPECT_EQ(DeviceSettings::Get(prefs, DeviceSettings::kRecenter), 0);
-  EXPECT_EQ(DeviceSettings::CameraStep(110, 1), 125);
-  EXPECT_EQ(DeviceSettings::CameraStep(110, -1), 100);
-  EXPECT_EQ(DeviceSettings::CameraStep(400, 1), 400);
+  EXPECT_EQ(SettingsPanel::CameraStep(110, 1), 125);
+  EXPECT_EQ(SettingsPanel::CameraStep(110, -1), 100);
+  EXPECT_EQ(SettingsPanel::CameraStep(400, 1), 400);
   EXPECT_EQ(DeviceSettings::Find("setting_language"), nullptr);
 }
 

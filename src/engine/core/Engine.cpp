@@ -8,6 +8,7 @@
 #include "engine/device/FileWriter.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/device/AudioOutput.h"
+#include "engine/device/DeviceSettings.h"
 
 namespace eng {
 
@@ -40,7 +41,7 @@ void Engine::SetVolume(float volume) {
   if (audio()) audio()->SetVolume(volume_);
 }
 
-static const std::string kLanguageKey = "setting_language";
+static const std::string kLanguageKey = DeviceSettings::kLanguage;
 
 const StringTable& Engine::strings() {
   if (!strings_) {

@@ -7,6 +7,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/device/HostOverlay.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -188,8 +189,7 @@ void UiRenderer::DrawText(Engine& engine, Object& o, const UiBox& box, Rect r, b
   // The caret blinks at the end of the text, twice a second.
   bool caretOn = caret && std::fmod(engine.time().unscaledTime, 1.0) < 0.5;
   // Larger text (the device setting) is a fifth larger.
-  static const std::string kLargeText = "setting_largetext";
-  float larger = engine.prefs().GetInt(kLargeText) == 1 ? 1.2f : 1.0f;
+  float larger = DeviceSettings::On(engine.prefs(), DeviceSettings::kLargeText) ? 1.2f : 1.0f;
   Label(text, composeFrom, t->fontSize * larger * CanvasScale(engine.screen()) * box.scale.y, t->color, t->alignment,
         r, caretOn, t->outline);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/thirdperson/Fighter.h"
 #include "engine/thirdperson/ThirdPersonController.h"
 #include "engine/ui/EventSystem.h"
@@ -107,8 +108,7 @@ void ThirdPersonCamera::Update() {
   if (dt <= 0) return;
   Input& in = engine().input();
   float feel = 1;
-  if (!sensitivityPref.empty())
-    feel = float(std::clamp(engine().prefs().GetInt(sensitivityPref, 100), 25, 400)) / 100;
+  if (const DeviceSetting* s = DeviceSettings::Find(sensitivityPref)) feel = float(DeviceSettings::Get(engine().prefs(), *s)) / 100;
   if (in.GetKey("left")) yaw -= orbitSpeed * feel * dt;
   if (in.GetKey("right")) yaw += orbitSpeed * feel * dt;
   if (in.pointerHeld && !Events(engine()).underPointer()) yaw += in.pointerDelta.x * dragDegrees * feel;

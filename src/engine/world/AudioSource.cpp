@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/device/AudioOutput.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 
@@ -44,9 +45,8 @@ void AudioSource::Play() {
 }
 
 void AudioSource::ApplyVolume() {
-  static const std::string kMusic = "setting_music", kSound = "setting_sound";
   bool music = clip.rfind("music/", 0) == 0;
-  volume = std::clamp(engine().prefs().GetInt(music ? kMusic : kSound, 100), 0, 100) / 100.0f;
+  volume = float(DeviceSettings::Get(engine().prefs(), music ? DeviceSettings::kMusic : DeviceSettings::kSound)) / 100;
   if (AudioOutput* out = engine().audio(); out && voice_ >= 0) out->SetVoiceVolume(voice_, volume);
 }
 
