@@ -198,7 +198,7 @@ def camera(target="3rdPersonController"):
             "components": [{"class": "ThirdPersonCamera", "target": target, "sensitivityPref": "setting_camera"}],
             "children": [{"name": "view", "components": [
                 {"class": "Camera", "fov": 60, "near": 0.3, "far": 160, "clearColor": rgb(0x3b2f4f)},
-                {"class": "CameraClearance", "target": target, "height": 1.3}]}]}
+                {"class": "CameraClearance", "target": target, "height": 1.7, "lowHeight": 0.3}]}]}
 
 
 PAD_ICONS = {"Run": "image/run", "Jump": "image/jump", "Aim": "image/aim", "Block": "image/block",

@@ -1,7 +1,8 @@
 // The camera clearance: the eye stays in front of scenery between it and the
 // target's head (never inside it, also while the scenery closes in), eases
 // back out once the way is clear, passes small pieces by and fades what small
-// still blocks the view, a character whole.
+// still blocks the view, a character whole, and with a low point set none of
+// the target's body is hidden by a character passing in front of it.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -11,6 +12,7 @@
 #include "engine/world/CameraClearance.h"
 #include "engine/world/Collider.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/PoseRig.h"
 #include "engine/world/WorldSystems.h"
 #include "../support/TestEngine.h"
 
@@ -107,6 +109,67 @@ TEST_F(Clearance, SmallPiecesArePassedByAndFadedWhileTheyBlock) {
   EXPECT_EQ(post.Get<MeshRenderer>()->fade, 1);
   EXPECT_EQ(armMesh->fade, 1);
   EXPECT_TRUE(clearance->faded().empty());
+}
+
+// Whether the segment a-b runs through the unit box drawn by `world`,
+// sampled every 2 cm.
+bool Through(const glm::mat4& world, glm::vec3 a, glm::vec3 b) {
+  glm::mat4 inv = glm::inverse(world);
+  int steps = int(glm::length(b - a) / 0.02f) + 1;
+  for (int i = 0; i <= steps; ++i) {
+    glm::vec3 p = glm::vec3(inv * glm::vec4(a + (b - a) * (float(i) / float(steps)), 1));
+    if (std::abs(p.x) <= 0.5f && std::abs(p.y) <= 0.5f && std::abs(p.z) <= 0.5f) return true;
+  }
+  return false;
+}
+
+// A blocky person posed by a PoseRig (no Animator): legs, body, head.
+Object& Person(Engine& e, const std::string& name, glm::vec3 at) {
+  Object& p = e.CreateObject(name);
+  p.localPosition = at;
+  p.AddBehaviour<PoseRig>();
+  struct Part {
+    const char* name;
+    glm::vec3 at, size;
+  } parts[] = {{"leftLeg", {-0.13f, 0.45f, 0}, {0.2f, 0.9f, 0.22f}},
+               {"rightLeg", {0.13f, 0.45f, 0}, {0.2f, 0.9f, 0.22f}},
+               {"chest", {0, 1.28f, 0}, {0.5f, 0.66f, 0.28f}},
+               {"head", {0, 1.81f, 0}, {0.32f, 0.34f, 0.32f}}};
+  for (const Part& part : parts) {
+    Object& m = e.CreateObject(part.name, &p);
+    m.localPosition = part.at;
+    m.localScale = part.size;
+    m.AddBehaviour<MeshRenderer>();
+  }
+  return p;
+}
+
+TEST_F(Clearance, APersonWalkingAcrossTheViewNeverHidesAnyOfTheTarget) {
+  rig->localPosition = {0, 2.5f, -6};
+  clearance->height = 1.7f;
+  clearance->lowHeight = 0.3f;
+  Object& walker = Person(e(), "walker", {-2, 0, -2.5f});
+  int faded = 0;
+  for (int frame = 0; frame < 120; ++frame) {  // 4 m across at 2 m/s
+    walker.localPosition.x += 2 * kDt;
+    t.Frames(1, kDt);
+    glm::vec3 from = eye->WorldPosition();
+    for (auto& part : walker.children()) {
+      glm::mat4 world = walker.LocalMatrix() * part->LocalMatrix();
+      bool hides = false;
+      for (float y = 0.1f; y <= 1.9f; y += 0.2f) hides = hides || Through(world, from, glm::vec3(0, y, 0));
+      float fade = part->Get<MeshRenderer>()->fade;
+      // Every part on a line of sight fades, and with it the whole person.
+      if (hides) {
+        EXPECT_LT(fade, 1) << part->name() << " at x " << walker.localPosition.x;
+        ++faded;
+      }
+    }
+    for (auto& part : walker.children())
+      EXPECT_EQ(part->Get<MeshRenderer>()->fade, walker.child(0)->Get<MeshRenderer>()->fade) << "fades whole";
+  }
+  EXPECT_GT(faded, 20);  // the walk did cross the view
+  EXPECT_EQ(walker.child(0)->Get<MeshRenderer>()->fade, 1);  // and is drawn again once past
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ class Fighter;
 // between them, stands back far and high enough for all of them to show,
 // swings round behind the character towards the enemy he locks on to, and
 // swings aside (and rises, if that helps) whenever another character
-// stands between it and him. It
-// stands still while the clock does.
+// stands between it and him. It stands still while the clock does. Put a
+// CameraClearance on the drawn view below it: walls then never come between,
+// and whoever still stands in the way while it swings is drawn see-through.
 class ThirdPersonCamera : public Behaviour {
  public:
   ObjectRef target;
@@ -32,7 +33,7 @@ class ThirdPersonCamera : public Behaviour {
   float orbitSpeed = 100;    // degrees a second for the arrow keys
   float dragDegrees = 0.3f;  // per pixel of a drag
   float follow = 10;         // how quickly it catches up (per second)
-  std::string sensitivityPref;  // a preference key: percent of the swing speed, 25 to 400
+  std::string sensitivityPref;  // a device setting (DeviceSettings): percent of the swing speed
   float fightRange = 9;         // opponents this near make a fight
   int framed = 3;               // attackers kept in view with the character
   float fightDistance = 7.5f, fightHeight = 4.6f;

@@ -10,6 +10,7 @@
 #include "engine/world/Animator.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/PhysicsWorld.h"
+#include "engine/world/PoseRig.h"
 
 namespace eng {
 
@@ -45,9 +46,10 @@ bool Crosses(const glm::mat4& world, const glm::vec3& a, const glm::vec3& b, flo
   return true;
 }
 
+// A character (animated or posed) fades whole; anything else by the mesh.
 Object& FadeUnit(Object& o) {
   for (Object* a = &o; a; a = a->parent())
-    if (a->Get<Animator>()) return *a;
+    if (a->Get<Animator>() || a->Get<PoseRig>()) return *a;
   return o;
 }
 
@@ -66,7 +68,7 @@ void CameraClearance::Update() {
   if (!t) return;
   glm::vec3 head = t->WorldPosition() + glm::vec3(0, height, 0);
   Clear(head, o.WorldPosition(), engine().time().unscaledDeltaTime);
-  Fade(head, o.WorldPosition());
+  Fade(t->WorldPosition(), o.WorldPosition());
 }
 
 void CameraClearance::Clear(const glm::vec3& head, const glm::vec3& wanted, float dt) {
@@ -92,14 +94,22 @@ void CameraClearance::Clear(const glm::vec3& head, const glm::vec3& wanted, floa
   if (distance_ < length) object().SetWorldPosition(head + dir * distance_);
 }
 
-void CameraClearance::Fade(const glm::vec3& head, const glm::vec3& eye) {
+void CameraClearance::Fade(const glm::vec3& feet, const glm::vec3& eye) {
   Object* t = target.get();
   std::vector<ObjectRef> now;
-  constexpr float kPad = 0.1f;  // only what stands on the line of sight itself
+  constexpr float kPad = 0.1f;  // only what stands on the lines of sight themselves
+  // The lines of sight: to the head, and with `lowHeight` also to the
+  // lowest point kept in sight and half-way between.
+  std::vector<glm::vec3> sighted = {feet + glm::vec3(0, height, 0)};
+  if (lowHeight >= 0 && lowHeight < height)
+    for (float y : {lowHeight, (lowHeight + height) / 2}) sighted.push_back(feet + glm::vec3(0, y, 0));
+  auto blocks = [&](const glm::mat4& world) {
+    return std::any_of(sighted.begin(), sighted.end(), [&](const glm::vec3& p) { return Crosses(world, p, eye, kPad); });
+  };
   auto walk = [&](auto& self, Object& o, const glm::mat4& parent) -> void {
     if (o.rect || &o == t) return;  // the interface, and the target itself
     glm::mat4 world = parent * o.LocalMatrix();
-    if (o.Get<MeshRenderer>() && Footprint(world) <= fadeSize && Crosses(world, head, eye, kPad)) {
+    if (o.Get<MeshRenderer>() && Footprint(world) <= fadeSize && blocks(world)) {
       ObjectRef unit = FadeUnit(o).ref();
       if (std::find(now.begin(), now.end(), unit) == now.end()) now.push_back(unit);
     }

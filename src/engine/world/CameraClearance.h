@@ -15,8 +15,9 @@ namespace eng {
 // way is clear. Thin pieces (a post: footprint under `skipSize`) do
 // not move the eye; they, and anything small that is drawn between the eye
 // and the head (a passer-by, a lamp post without a collider), are faded to
-// `fadeAlpha` while they block. A character (an object with an Animator)
-// fades whole.
+// `fadeAlpha` while they block. A character (an object with an Animator or
+// a PoseRig) fades whole. With `lowHeight` set, the lines of sight run to
+// the target's whole height, not only its head: nothing then hides any of it.
 class CameraClearance : public Behaviour {
  public:
   ObjectRef target;
@@ -29,6 +30,7 @@ class CameraClearance : public Behaviour {
   float skipSize = 0.5f;   // scenery with a smaller footprint does not move the eye
   float fadeSize = 2.5f;   // drawn things with a smaller footprint fade while they block
   float fadeAlpha = 0.3f;
+  float lowHeight = -1;    // the lowest point of the target kept in sight; below 0: only the head
 
   void Fields(FieldVisitor& v) override {
     v("target", target);
@@ -41,6 +43,7 @@ class CameraClearance : public Behaviour {
     v("skipSize", skipSize);
     v("fadeSize", fadeSize);
     v("fadeAlpha", fadeAlpha);
+    v("lowHeight", lowHeight);
   }
   void Update() override;
   void OnDestroy() override;
@@ -52,7 +55,7 @@ class CameraClearance : public Behaviour {
 
  private:
   void Clear(const glm::vec3& head, const glm::vec3& wanted, float dt);
-  void Fade(const glm::vec3& head, const glm::vec3& eye);
+  void Fade(const glm::vec3& feet, const glm::vec3& eye);
 
   float distance_ = -1;
   std::vector<ObjectRef> faded_;

@@ -12,10 +12,11 @@ class MeshRenderer : public Behaviour {
  public:
   std::string mesh = "box";
   Color color{1, 1, 1, 1};
-  float fade = 1;  // multiplies the colour's alpha while something fades it (not stored)
+  float fade = 1;  // multiplies the colour's alpha while something fades it (set by that, not by a scene)
   void Fields(FieldVisitor& v) override {
     v("mesh", mesh);
     v("color", color);
+    v("fade", fade);
   }
 };
 
