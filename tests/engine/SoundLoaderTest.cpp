@@ -83,6 +83,22 @@ TEST(SoundLoader, MissingEmptyAndDamagedFilesAreRefusedWithTheReason) {
   EXPECT_FALSE(SoundLoader::Decode("", &s, &error));
 }
 
+TEST(SoundLoader, ChunksThatClaimMoreThanTheFileHoldsPlayWhatIsThere) {
+  // The last field of the header is the data chunk's length; a file without
+  // its "RIFF" header starts at "WAVE", as SDL also reads.
+  const std::vector<int16_t> samples(300, 4096);
+  const std::string whole = Wav(samples, 1, kSampleRate);
+  for (const std::string& file : {whole, whole.substr(8)}) {
+    std::string claims = file;
+    const size_t length = claims.find("data") + 4;
+    for (int i = 0; i < 4; ++i) claims[length + i] = char(0xf0);
+    std::vector<float> s;
+    std::string error;
+    ASSERT_TRUE(SoundLoader::Decode(claims, &s, &error)) << file.substr(0, 4) << ": " << error;
+    EXPECT_EQ(s.size(), samples.size()) << file.substr(0, 4);
+  }
+}
+
 TEST(SoundLoader, NoCutOrBitFlipMakesItReadOutOfBounds) {
   // Run under the address sanitizer, this catches a read or write past a buffer.
   std::vector<int16_t> samples(300);

@@ -31,15 +31,20 @@ std::vector<float> Resample(const std::vector<float>& in, int rate) {
 
 // A chunk that claims more bytes than the file holds would have SDL set
 // aside all it claims (up to 4 GB) before finding the end; it is cut to the
-// bytes there are, so a cut-off file plays what it holds.
+// bytes there are, so a cut-off file plays what it holds. SDL also reads a
+// file whose "RIFF" header is missing and that starts at "WAVE", so the
+// chunks start after either.
 std::string WithBoundedChunks(std::string_view wav) {
   std::string bytes(wav);
   auto le32 = [&](size_t at) {
     return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
            uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
   };
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0) return bytes;
-  for (size_t at = 12; at + 8 <= bytes.size();) {
+  size_t first = 0;
+  if (bytes.compare(0, 4, "RIFF") == 0) first = 12;
+  else if (bytes.compare(0, 4, "WAVE") == 0) first = 4;
+  else return bytes;
+  for (size_t at = first; at + 8 <= bytes.size();) {
     const size_t room = bytes.size() - at - 8;
     const uint32_t length = le32(at + 4);
     if (length > room) {
