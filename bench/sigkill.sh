@@ -88,5 +88,5 @@ for k in range(kills):
 losses.sort()
 print("sigkill: %d kills, %d torn, lost at most %.3f s (median %.3f s); %d runs ended by themselves" %
       (kills - ended, torn, worst, losses[len(losses) // 2] if losses else 0, ended))
-sys.exit(1 if torn or worst > 1.0 + 0.05 else 0)
+sys.exit(1 if torn or worst > 1.0 else 0)
 PY

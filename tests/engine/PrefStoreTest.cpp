@@ -138,26 +138,38 @@ TEST_F(PrefStoreFile, ValuesAndDeletesSurviveRestart) {
 TEST_F(PrefStoreFile, ChangesReachDiskOneSecondAfterTheFirst) {
   PrefStore store(log_);
   store.Open(file_);
+  // Saved on the frame before the first change turns a second old, never
+  // after; a long frame (half a second) is not taken as the pace.
   store.Tick(0.0);
   store.SetInt("a", 1);
   store.Tick(0.5);
   store.SetInt("b", 2);  // does not postpone the save of "a"
-  store.Tick(0.99);
+  store.Tick(0.8);
   EXPECT_EQ(OnDisk(), Values{});
-  store.Tick(1.0);
+  store.Tick(0.9);
   EXPECT_EQ(OnDisk(), (Values{{"a", 1}, {"b", 2}}));
 
   store.Tick(1.2);
   store.SetString("c", "x");
   store.Delete("a");
-  store.Tick(2.1);
+  store.Tick(2.0);
   EXPECT_EQ(OnDisk(), (Values{{"a", 1}, {"b", 2}}));
-  store.Tick(2.2);
+  store.Tick(2.1);
   EXPECT_EQ(OnDisk(), (Values{{"b", 2}, {"c", std::string("x")}}));
+
+  // At 60 frames a second the save comes within the last two frames of the second.
+  store.SetInt("e", 5);
+  double saved = 0;
+  for (int frame = 1; frame <= 70 && !saved; ++frame) {
+    store.Tick(2.1 + frame / 60.0);
+    if (OnDisk().count("e")) saved = frame / 60.0;
+  }
+  EXPECT_GT(saved, 1.0 - 3 / 60.0);
+  EXPECT_LE(saved, 1.0);
 
   store.SetInt("d", 4);
   store.Flush();
-  EXPECT_EQ(OnDisk(), (Values{{"b", 2}, {"c", std::string("x")}, {"d", 4}}));
+  EXPECT_EQ(OnDisk(), (Values{{"b", 2}, {"c", std::string("x")}, {"d", 4}, {"e", 5}}));
   EXPECT_TRUE(ErrorLines(log_).empty());
 }
 

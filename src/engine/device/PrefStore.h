@@ -45,7 +45,9 @@ class PrefStore {
   void SetString(const std::string& key, std::string v);
   void Delete(const std::string& key);
 
-  // Call every frame with a wall clock in seconds; saves once changes are 1 s old.
+  // Call every frame with a wall clock in seconds. Changes are saved on the
+  // last frame before they turn a second old (judged by the frame just
+  // past), so a kill at any moment loses at most a second of play.
   void Tick(double wallSeconds);
   void Flush();
 
@@ -72,6 +74,7 @@ class PrefStore {
   std::map<std::string, PrefValue> values_;
   std::set<std::string> dirty_;  // changed or deleted since the last save
   double now_ = 0;               // the clock at the last Tick
+  double step_ = 0;              // the time between the last two Ticks
   double pendingSince_ = 0;      // the clock when dirty_ became non-empty
   std::string path_;             // empty: memory only
   std::unique_ptr<Db> db_;
