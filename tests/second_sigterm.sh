@@ -11,7 +11,13 @@ mkfifo "$data/pipe"
 "$binary" --headless --data-dir "$data" --script - <"$data/pipe" 2>/dev/null &
 game=$!
 exec 3>"$data/pipe"  # a writer that never writes nor closes
-sleep 0.5
+# Wait until the game catches SIGTERM (bit 15 of its caught-signal mask), so
+# a slow start is not mistaken for a first SIGTERM that ends it.
+for _ in $(seq 100); do
+  mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$game/status" 2>/dev/null) || break
+  [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )) && break
+  sleep 0.1
+done
 kill -TERM "$game"
 sleep 0.3
 kill -0 "$game" 2>/dev/null || { echo "FAIL: the first SIGTERM was expected to wait for a frame"; exit 1; }
