@@ -78,7 +78,8 @@ def person(kind, look, walker, components=(), speed=1.4, trigger=2.4, children=(
     comps = list(components) + [{"class": "Animator", "controller": "person", "applyRootMotion": False}, rig,
                                 {"class": "BlobShadow", "radius": 0.45}]
     if walker:
-        comps.append({"class": "NavAgent", "speed": speed, "acceleration": 6, "radius": 0.35, "height": 1.9})
+        comps.append({"class": "NavAgent", "speed": speed, "acceleration": 6, "radius": 0.35, "height": 1.9,
+                      "lightAvoidance": True})
     else:
         comps.append({"class": "Collider", "shape": "capsule", "radius": 0.35, "height": 1.9, "center": [0, 0.95, 0]})
     comps.append({"class": "Collider", "shape": "box", "size": [trigger, 2, trigger], "center": [0, 1, 0],

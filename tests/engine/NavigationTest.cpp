@@ -1,5 +1,6 @@
 // Navigation: the mesh built from the scenery, agents walking around an
-// obstacle to a waypoint, stopping and resuming, and being placed.
+// obstacle to a waypoint, passing each other, stopping and resuming, and
+// being placed.
 #include <gtest/gtest.h>
 
 #include "engine/world/Collider.h"
@@ -59,6 +60,34 @@ TEST_F(Navigating, AnAgentWalksAroundAnObstacleToItsWaypoint) {
   EXPECT_NEAR(p.x, 6, 0.5f);
   EXPECT_NEAR(p.z, 0, 0.5f);
   EXPECT_NEAR(p.y, 0, 0.06f);  // on the ground's surface
+}
+
+// Two agents meeting head-on step aside before they touch and both arrive,
+// with either avoidance; a lightly avoiding agent alone keeps off the wall.
+TEST_F(Navigating, AgentsMeetingHeadOnPassWithoutOverlapping) {
+  for (bool light : {false, true}) {
+    SCOPED_TRACE(light ? "light avoidance" : "full avoidance");
+    NavAgent& a = Agent({-6, 0, -10});
+    NavAgent& b = Agent({-6.1f, 0, 10});
+    NavAgent& lone = Agent({6, 0, 1});
+    for (NavAgent* n : {&a, &b, &lone}) n->lightAvoidance = light;
+    a.SetDestination({-6, 0, 10});
+    b.SetDestination({-6, 0, -10});
+    lone.SetDestination({-6, 0, 1});
+    float closest = 100;
+    bool arrived = false;
+    for (int i = 0; i < int(20 / kDt) && !arrived; ++i) {
+      t.Frames(1, kDt);
+      closest = std::min(closest, glm::distance(a.object().localPosition, b.object().localPosition));
+      glm::vec3 p = lone.object().localPosition;
+      if (std::abs(p.x) < 1 && std::abs(p.z) < 8) ADD_FAILURE() << "walked into the wall at " << p.x << "," << p.z;
+      arrived = a.remainingDistance() < 0.5f && b.remainingDistance() < 0.5f && lone.remainingDistance() < 0.5f;
+    }
+    EXPECT_TRUE(arrived);
+    EXPECT_GT(closest, 1.2f);  // they step aside before touching (two radii: 1)
+    for (NavAgent* n : {&a, &b, &lone}) e().Destroy(n->object());
+    t.Frames(1, kDt);
+  }
 }
 
 TEST_F(Navigating, TheAgentFacesTheWayItWalks) {

@@ -26,13 +26,25 @@ float Footprint(const glm::mat4& world) {
 // Whether the segment a-b crosses the unit mesh box of `world` grown by
 // `pad` metres on each side (the built-in meshes fit in the unit cube).
 bool Crosses(const glm::mat4& world, const glm::vec3& a, const glm::vec3& b, float pad) {
+  // The local half size of the grown box on each axis.
+  float halves[3];
+  for (int i = 0; i < 3; ++i) {
+    float extent = glm::length(glm::vec3(world[i]));
+    halves[i] = 0.5f + (extent > 1e-6f ? pad / extent : 0);
+  }
+  // Most of the scene is nowhere near the line of sight: the grown box's
+  // bounds in world axes tell that without inverting the transform.
+  for (int i = 0; i < 3; ++i) {
+    float reach = 0;
+    for (int j = 0; j < 3; ++j) reach += std::abs(world[j][i]) * halves[j];
+    if (std::min(a[i], b[i]) > world[3][i] + reach || std::max(a[i], b[i]) < world[3][i] - reach) return false;
+  }
   glm::mat4 inv = glm::inverse(world);
   glm::vec3 p = glm::vec3(inv * glm::vec4(a, 1)), q = glm::vec3(inv * glm::vec4(b, 1));
   glm::vec3 d = q - p;
   float t0 = 0, t1 = 1;
   for (int i = 0; i < 3; ++i) {
-    float extent = glm::length(glm::vec3(world[i]));
-    float half = 0.5f + (extent > 1e-6f ? pad / extent : 0);
+    float half = halves[i];
     if (std::abs(d[i]) < 1e-9f) {
       if (std::abs(p[i]) > half) return false;
       continue;
@@ -108,8 +120,10 @@ void CameraClearance::Fade(const glm::vec3& feet, const glm::vec3& eye) {
   };
   auto walk = [&](auto& self, Object& o, const glm::mat4& parent) -> void {
     if (o.rect || &o == t) return;  // the interface, and the target itself
+    bool drawn = o.Get<MeshRenderer>();
+    if (!drawn && o.children().empty()) return;
     glm::mat4 world = parent * o.LocalMatrix();
-    if (o.Get<MeshRenderer>() && Footprint(world) <= fadeSize && blocks(world)) {
+    if (drawn && blocks(world) && Footprint(world) <= fadeSize) {
       ObjectRef unit = FadeUnit(o).ref();
       if (std::find(now.begin(), now.end(), unit) == now.end()) now.push_back(unit);
     }

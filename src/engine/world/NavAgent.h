@@ -18,6 +18,9 @@ class NavAgent : public Behaviour {
   float radius = 0.5f;
   float height = 2;
   bool updateRotation = true;
+  // Coarser velocity sampling, and none while nobody is near: for the many
+  // passers-by of a street, where a few hundred agents must stay cheap.
+  bool lightAvoidance = false;
 
   void Fields(FieldVisitor& v) override {
     v("speed", speed);
@@ -25,6 +28,7 @@ class NavAgent : public Behaviour {
     v("radius", radius);
     v("height", height);
     v("updateRotation", updateRotation);
+    v("lightAvoidance", lightAvoidance);
   }
   void Awake() override;
   void OnDestroy() override;

@@ -17,6 +17,21 @@ namespace {
 
 constexpr float kSearch[3] = {2, 4, 2};  // half extents of the search for the closest mesh point
 
+// Obstacle-avoidance settings of the crowd: the library's default (its
+// finest sampling) for most agents, and for light avoidance two rings of
+// five directions refined twice, about a third of the samples.
+constexpr int kFullAvoidance = 0, kLightAvoidance = 1;
+dtObstacleAvoidanceParams LightAvoidanceParams(const dtObstacleAvoidanceParams& full) {
+  dtObstacleAvoidanceParams p = full;
+  p.adaptiveDivs = 5;
+  p.adaptiveRings = 2;
+  p.adaptiveDepth = 2;
+  return p;
+}
+
+constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                                    DT_CROWD_SEPARATION;
+
 }  // namespace
 
 Navigation::Navigation() : query_(std::make_unique<dtNavMeshQuery>()), crowd_(std::make_unique<dtCrowd>()) {}
@@ -66,6 +81,8 @@ bool Navigation::Rebuild(Engine& engine) {
   }
   query_->init(mesh_.get(), 2048);
   crowd_->init(kMaxAgents, kMaxAgentRadius, mesh_.get());
+  dtObstacleAvoidanceParams light = LightAvoidanceParams(*crowd_->getObstacleAvoidanceParams(kFullAvoidance));
+  crowd_->setObstacleAvoidanceParams(kLightAvoidance, &light);
   return true;
 }
 
@@ -91,8 +108,8 @@ void Navigation::Join(NavAgent& a) {
   p.collisionQueryRange = p.radius * 12;
   p.pathOptimizationRange = p.radius * 30;
   p.separationWeight = 2;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                  DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  p.updateFlags = kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
+  p.obstacleAvoidanceType = a.lightAvoidance ? kLightAvoidance : kFullAvoidance;
   a.index_ = crowd_->addAgent(&at->x, &p);
   if (a.index_ < 0) {
     o.engine().log().Warning(o.Path() + ": NavAgent: the crowd is full");
@@ -119,6 +136,12 @@ void Navigation::AfterUpdate(Engine& engine, float dt) {
       p.maxSpeed = a.appliedSpeed_ = a.speed;
       p.maxAcceleration = a.appliedAcceleration_ = a.acceleration;
       crowd_->updateAgentParameters(a.index_, &p);
+    }
+    // A lightly avoiding agent with nobody near it (at the last step) only
+    // follows its corridor, which keeps it clear of the walls.
+    if (a.lightAvoidance) {
+      dtCrowdAgent* ag = crowd_->getEditableAgent(a.index_);
+      ag->params.updateFlags = kSteering | (ag->nneis > 0 ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
     }
   }
   if (dt <= 0) return;
