@@ -18,7 +18,7 @@ using DemoEngine = eng::testutil::TestEngine;
 // drawn; null (the benchmark skipped) without GL.
 std::unique_ptr<eng::Backend> DrawFirstFrame(benchmark::State& state, DemoEngine& demo) {
   std::string error;
-  auto backend = eng::CreateBackend("offscreen", eng::BackendOptions{}, &error);
+  auto backend = eng::CreateBackend("offscreen", eng::BackendOptions{.assetsRoot = CURBSIDE_ASSETS}, &error);
   if (!backend) {
     state.SkipWithError(("no off-screen GL: " + error).c_str());
     return nullptr;

@@ -57,11 +57,7 @@ class Finder : public FieldVisitor {
 
 }  // namespace
 
-std::string FloatText(float value) {
-  char buf[32];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  return ec == std::errc() ? std::string(buf, p) : "nan";
-}
+std::string FloatText(float value) { return eng::FloatChars(value); }
 
 std::optional<std::string> FieldText(Behaviour& behaviour, std::string_view field) {
   Finder f(field);

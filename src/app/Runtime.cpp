@@ -61,7 +61,7 @@ std::unique_ptr<Runtime> Runtime::Create(const Options& options, const std::stri
   if (!options.headless) {
     std::string why;
     eng::Assets assets(assetsRoot);
-    g->window_ = eng::CreateBackend("sdl", {options.width, options.height, true, assets.SpritePath(kWindowIcon)}, &why);
+    g->window_ = eng::CreateBackend("sdl", {options.width, options.height, true, assets.SpritePath(kWindowIcon), assetsRoot}, &why);
     if (!g->window_) {
       *error = why.ends_with("not available in this build") ? "windowed play is not available in this build" : why;
       return nullptr;
@@ -144,7 +144,8 @@ eng::Backend* Runtime::Renderer(bool create, std::string* error) {
   if (window_) return window_.get();
   if (!offscreen_ && create && !offscreenError_) {
     std::string why;
-    offscreen_ = eng::CreateBackend("offscreen", {options_.width, options_.height, false, ""}, &why);
+    offscreen_ =
+        eng::CreateBackend("offscreen", {options_.width, options_.height, false, "", engine().assets().root()}, &why);
     if (!offscreen_) offscreenError_ = why;
   }
   if (!offscreen_) *error = offscreenError_.value_or("nothing drawn yet (a headless run draws for screenshot)");

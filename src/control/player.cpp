@@ -18,9 +18,9 @@ constexpr std::array<std::string_view, 9> kPeople = {"shopman",  "wasteman",  "g
 
 }  // namespace
 
-bool player::IsBin(std::string_view tag) { return std::ranges::find(kBins, tag) != kBins.end(); }
+bool player::IsBin(std::string_view tag) { return std::find(kBins.begin(), kBins.end(), tag) != kBins.end(); }
 
-bool player::IsPerson(std::string_view tag) { return std::ranges::find(kPeople, tag) != kPeople.end(); }
+bool player::IsPerson(std::string_view tag) { return std::find(kPeople.begin(), kPeople.end(), tag) != kPeople.end(); }
 
 void player::Fields(eng::FieldVisitor& v) {
   v("coller", coller);

@@ -31,7 +31,7 @@ void SearchPanel::Fields(eng::FieldVisitor& v) {
 void SearchPanel::Awake() {
   player* p = player::_instance.get();
   eng::Object* touched = p ? p->coller.get() : nullptr;
-  if (touched && std::ranges::find(keys_, touched->tag) != keys_.end()) key = touched->tag;
+  if (touched && std::find(keys_.begin(), keys_.end(), touched->tag) != keys_.end()) key = touched->tag;
 }
 
 lajiGrid* SearchPanel::Cell(size_t i) const {
@@ -77,7 +77,7 @@ void SearchPanel::checkNumber() {
   const size_t traps = size_t(std::min(traps_, cells));
   while (mNumberList.size() < traps) {
     const int p = engine().random().Range(0, cells - 1);
-    if (std::ranges::find(mNumberList, p) != mNumberList.end()) continue;
+    if (std::find(mNumberList.begin(), mNumberList.end(), p) != mNumberList.end()) continue;
     mNumberList.push_back(p);
     rangeNubers = p;
     engine().log().Info(std::to_string(p));

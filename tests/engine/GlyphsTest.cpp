@@ -2,8 +2,6 @@
 // rasterised once, missing characters shown as "?".
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/sdl/Glyphs.h"
 
 namespace eng {
@@ -12,9 +10,8 @@ namespace {
 class GlyphsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(kUiFont)) GTEST_SKIP() << "font not installed";
     std::string error;
-    glyphs = Glyphs::Open(kUiFont, atlas, &error);
+    glyphs = Glyphs::Open(std::string(CURBSIDE_ASSETS) + "/" + kUiFont, atlas, &error);
     ASSERT_TRUE(glyphs) << error;
   }
   Atlas atlas;

@@ -42,7 +42,7 @@ class FrontEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    backend = CreateBackend("offscreen", BackendOptions{}, &error);
+    backend = CreateBackend("offscreen", BackendOptions{.assetsRoot = CURBSIDE_ASSETS}, &error);
     if (!backend) GTEST_SKIP() << "no off-screen GL here: " << error;
   }
   Engine& e() { return *t.engine; }
@@ -179,7 +179,7 @@ TEST_F(FrontEnd, AFrameLikeTheLastIsNotDrawnAgain) {
   t.Frames(1);
   backend->Render(e());  // the off-screen context and frame buffer, current
   std::string error;
-  auto r = FrameRenderer::Create(&error);
+  auto r = FrameRenderer::Create(CURBSIDE_ASSETS, &error);
   ASSERT_TRUE(r) << error;
   EXPECT_TRUE(r->Render(e(), {}, false));
   EXPECT_FALSE(r->Render(e(), {}, false));

@@ -21,7 +21,7 @@ class SdlInput : public ::testing::Test {
   void SetUp() override {
     std::string error;
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    window = CreateBackend("sdl", BackendOptions{1280, 720, false, ""}, &error);
+    window = CreateBackend("sdl", BackendOptions{1280, 720, false, "", CURBSIDE_ASSETS}, &error);
     if (!window) GTEST_SKIP() << "no window here: " << error;
     Trace().clear();
     assets.Scene("s", R"({"objects": [

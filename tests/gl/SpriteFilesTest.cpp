@@ -27,7 +27,7 @@ class SpriteFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    backend = CreateBackend("offscreen", BackendOptions{}, &error);
+    backend = CreateBackend("offscreen", BackendOptions{.assetsRoot = CURBSIDE_ASSETS}, &error);
     if (!backend) GTEST_SKIP() << "no off-screen GL here: " << error;
     std::filesystem::create_directories(assets.dir / "sprites/test");
     assets.Scene("s", kScene);

@@ -31,7 +31,8 @@ class Backend {
 struct BackendOptions {
   int width = 1280, height = 720;
   bool vsync = true;
-  std::string icon;  // the window's icon, a PNG file ("" or unreadable: the system's)
+  std::string icon{};  // the window's icon, a PNG file ("" or unreadable: the system's)
+  std::string assetsRoot{};  // the game's assets folder, where the interface font lives
 };
 
 using BackendFactory = std::function<std::unique_ptr<Backend>(const BackendOptions&, std::string* error)>;

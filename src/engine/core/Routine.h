@@ -1,7 +1,8 @@
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "engine/device/Toolchain.h"
 
 namespace eng {
 
@@ -13,13 +14,13 @@ class Routine {
  public:
   struct promise_type {
     float waitSeconds = 0;  // > 0: wait this long; 0: resume next frame
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(stdx::coroutine_handle<promise_type>::from_promise(*this)); }
+    stdx::suspend_always initial_suspend() noexcept { return {}; }
+    stdx::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = stdx::coroutine_handle<promise_type>;
 
   explicit Routine(Handle h) : h_(h) {}
   Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
@@ -41,6 +42,7 @@ class Routine {
 };
 
 struct Seconds {
+  explicit Seconds(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept { h.promise().waitSeconds = seconds > 0 ? seconds : 0; }

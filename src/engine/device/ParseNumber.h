@@ -2,6 +2,9 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+
+#include "engine/device/Toolchain.h"
 
 namespace eng {
 
@@ -11,7 +14,14 @@ namespace eng {
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
   T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const char* first = text.data();
+  const char* last = first + text.size();
+  std::from_chars_result read;
+  if constexpr (std::is_floating_point_v<T>)
+    read = FloatFromChars(first, last, value);
+  else
+    read = std::from_chars(first, last, value);
+  auto [end, ec] = read;
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }

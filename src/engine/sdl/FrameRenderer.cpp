@@ -8,9 +8,9 @@
 
 namespace eng {
 
-std::unique_ptr<FrameRenderer> FrameRenderer::Create(std::string* error) {
+std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::string& assetsRoot, std::string* error) {
   std::unique_ptr<FrameRenderer> r(new FrameRenderer);
-  if (!r->scene_.Init(error) || !r->ui_.Init(error)) return nullptr;
+  if (!r->scene_.Init(error) || !r->ui_.Init(assetsRoot + "/" + kUiFont, error)) return nullptr;
   return r;
 }
 

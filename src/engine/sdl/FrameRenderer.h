@@ -19,7 +19,7 @@ class Engine;
 class FrameRenderer {
  public:
   // Null with `error` set when the GL context lacks what the renderer needs.
-  static std::unique_ptr<FrameRenderer> Create(std::string* error);
+  static std::unique_ptr<FrameRenderer> Create(const std::string& assetsRoot, std::string* error);
   // Draws the frame; unless `always`, only when its picture differs from
   // the last one drawn (same scene, same interface, same size: nothing is
   // drawn and false comes back, so the window can keep showing it).

@@ -10,7 +10,8 @@
 
 namespace eng {
 
-inline constexpr const char* kUiFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+// The interface font, under the assets folder.
+inline constexpr const char* kUiFont = "fonts/wqy-microhei.ttc";
 
 // Glyphs of one font at any pixel size, each rasterised once into the atlas
 // (white, coverage in alpha, so the text colour tints them). Characters the

@@ -40,7 +40,7 @@ std::unique_ptr<Backend> OffscreenBackend::Create(const BackendOptions& options,
     *error = "offscreen front end: no OpenGL 3.3 context without a surface";
     return nullptr;
   }
-  b->renderer_ = FrameRenderer::Create(error);
+  b->renderer_ = FrameRenderer::Create(options.assetsRoot, error);
   if (!b->renderer_) return nullptr;
   b->Target(options.width, options.height);
   return b;

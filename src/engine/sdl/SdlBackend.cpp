@@ -90,7 +90,7 @@ std::unique_ptr<Backend> SdlBackend::Create(const BackendOptions& options, std::
     return nullptr;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);  // not every driver can; then frames simply are not synced
-  b->renderer_ = FrameRenderer::Create(error);
+  b->renderer_ = FrameRenderer::Create(options.assetsRoot, error);
   if (!b->renderer_) return nullptr;
   SDL_StopTextInput();  // on only while a text entry is selected
   b->audio_ = SdlAudio::Open();

@@ -61,8 +61,8 @@ Color ButtonTint(Engine& engine, Object& o) {
 
 }  // namespace
 
-bool UiRenderer::Init(std::string* error) {
-  glyphs_ = Glyphs::Open(kUiFont, atlas_, error);
+bool UiRenderer::Init(const std::string& fontPath, std::string* error) {
+  glyphs_ = Glyphs::Open(fontPath, atlas_, error);
   if (!glyphs_) return false;
   program_ = BuildProgram(kVertex, kFragment, error);
   if (!program_) return false;

@@ -32,7 +32,7 @@ struct UiInputState {
 // glyph was added, raw pictures when their Texture's version moved on.
 class UiRenderer {
  public:
-  bool Init(std::string* error);
+  bool Init(const std::string& fontPath, std::string* error);
   ~UiRenderer();
   // Lays out the frame's quads and uploads the textures that changed;
   // false when the frame is exactly the last one prepared.
