@@ -1,10 +1,11 @@
 #include "engine/sdl/SoundLoader.h"
 
+#include "engine/sdl/ChunkBounds.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -29,31 +30,11 @@ std::vector<float> Resample(const std::vector<float>& in, int rate) {
   return out;
 }
 
-// A chunk that claims more bytes than the file holds would have SDL set
-// aside all it claims (up to 4 GB) before finding the end; it is cut to the
-// bytes there are, so a cut-off file plays what it holds. SDL also reads a
-// file whose "RIFF" header is missing and that starts at "WAVE", so the
-// chunks start after either.
+// SDL reads a file whose "RIFF" header is missing and that starts at
+// "WAVE", so the chunks start after either.
 std::string WithBoundedChunks(std::string_view wav) {
-  std::string bytes(wav);
-  auto le32 = [&](size_t at) {
-    return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
-           uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
-  };
-  size_t first = 0;
-  if (bytes.compare(0, 4, "RIFF") == 0) first = 12;
-  else if (bytes.compare(0, 4, "WAVE") == 0) first = 4;
-  else return bytes;
-  for (size_t at = first; at + 8 <= bytes.size();) {
-    const size_t room = bytes.size() - at - 8;
-    const uint32_t length = le32(at + 4);
-    if (length > room) {
-      for (int i = 0; i < 4; ++i) bytes[at + 4 + i] = char((room >> (8 * i)) & 0xff);
-      break;
-    }
-    at += 8 + size_t(length) + (length & 1);
-  }
-  return bytes;
+  const size_t first = wav.substr(0, 4) == "RIFF" ? 12 : wav.substr(0, 4) == "WAVE" ? 4 : 0;
+  return first ? BoundChunks(wav, first, {.evenPadded = true}) : std::string(wav);
 }
 
 bool Read(SDL_RWops* file, std::vector<float>* out, std::string* error) {

@@ -1,5 +1,7 @@
 #include "engine/sdl/SpriteLoader.h"
 
+#include "engine/sdl/ChunkBounds.h"
+
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #define STBI_MAX_DIMENSIONS eng::SpriteLoader::kMaxSize
@@ -51,9 +53,11 @@ float RoundSquare(glm::vec2 p, float half, float round) {
 
 bool SpriteLoader::Decode(std::string_view png, SpriteImage* out, std::string* error) {
   int w = 0, h = 0, channels = 0;
-  stbi_uc* px = png.size() > size_t(INT32_MAX)
+  // Chunks after the 8-byte signature: 4-byte big-endian length, type, data, CRC.
+  const std::string bytes = BoundChunks(png, 8, {.bigEndian = true, .lengthAt = 0, .trailer = 4});
+  stbi_uc* px = bytes.size() > size_t(INT32_MAX)
                     ? nullptr
-                    : stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), int(png.size()), &w, &h,
+                    : stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &w, &h,
                                             &channels, 4);
   if (!px) {
     if (error) *error = std::string("not a PNG picture (") + (stbi_failure_reason() ? stbi_failure_reason() : "?") + ")";
