@@ -305,7 +305,7 @@ void LineParser::Print() {
 }
 
 void LineParser::Expect() {
-  if (count() < 2) Usage("expect pref|text|active|exists|missing|children|scene|timescale|log|field ...");
+  if (count() < 2) Usage("expect pref|text|active|exists|missing|children|scene|focus|timescale|log|field ...");
   const std::string& what = at(1);
   auto words = [&](Verb verb, size_t n, const char* usage) {
     Arity(2 + n, 2 + n, usage);
@@ -344,6 +344,8 @@ void LineParser::Expect() {
     c_.numbers = {double(Whole(3, "N", 0, 1000000000))};
   } else if (what == "scene") {
     words(Verb::ExpectScene, 1, "expect scene NAME");
+  } else if (what == "focus") {
+    words(Verb::ExpectFocus, 1, "expect focus PATH|none");
   } else if (what == "timescale") {
     Arity(3, 3, "expect timescale VALUE");
     c_.verb = Verb::ExpectTimescale;

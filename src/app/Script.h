@@ -15,7 +15,7 @@ enum class Verb {
   Place, Health, Send, AdFinish, AdClose, Date, PrefSet, PrefDel,
   PrintPref, PrintPrefs, PrintText, PrintActive, PrintTree, PrintScene, PrintTimescale, PrintField, PrintLog,
   PrintStats, PrintPosition, PrintParam, PrintHealth,
-  ExpectPref, ExpectText, ExpectActive, ExpectExists, ExpectMissing, ExpectChildren, ExpectScene,
+  ExpectPref, ExpectText, ExpectActive, ExpectExists, ExpectMissing, ExpectChildren, ExpectScene, ExpectFocus,
   ExpectTimescale, ExpectLog, ExpectField, ExpectParam, ExpectPosition,
   Screenshot, Quit, Window, PadAttach, PadDetach, PadButton, PadAxis,
 };

@@ -335,6 +335,14 @@ void ScriptRunner::Execute(const Command& c) {
     case Verb::ExpectScene:
       Check(c, engine.sceneName() == w[0], "scene=" + w[0], "scene=" + engine.sceneName());
       break;
+    case Verb::ExpectFocus: {
+      // The control the gamepad's d-pad has chosen: PATH, or none.
+      Object* focused = Events(engine).focused();
+      Object* want = w[0] == "none" ? nullptr : Find(w[0]);
+      std::string found = "focus=" + (focused ? focused->Path() : std::string("none"));
+      Check(c, (want || w[0] == "none") && focused == want, "focus=" + w[0], found);
+      break;
+    }
     case Verb::ExpectTimescale: {
       float want = float(c.numbers[0]);
       Check(c, engine.time().timeScale == want, "timescale=" + FloatText(want),

@@ -248,6 +248,31 @@ void UiRenderer::Label(const std::u32string& text, size_t composeFrom, float wan
 }
 
 // The host's overlay over everything: its rectangles and centred texts.
+// Round the control the d-pad chose: a bright band between two dark ones,
+// just outside its box, so it reads on light and dark screens alike.
+void UiRenderer::DrawFocusRing(Engine& engine, const Object& o) {
+  UiBox box;
+  if (!BoxOf(engine, o, &box)) return;
+  const ScreenSize& screen = engine.screen();
+  float unit = std::max(1.0f, CanvasScale(screen));
+  glm::vec2 lo = ToScreen(screen, box.min), hi = ToScreen(screen, box.max);
+  Rect r{lo.x, hi.y, hi.x, lo.y};
+  struct Band {
+    float out, width;
+    Color color;
+  } constexpr kBands[] = {{11, 3, {0.08f, 0.06f, 0.1f, 0.9f}}, {8, 5, {1, 0.83f, 0.18f, 1}}, {3, 2, {0.08f, 0.06f, 0.1f, 0.9f}}};
+  const Atlas::Slot& white = atlas_.white();
+  Rect middle{1.5f, 1.5f, 2.5f, 2.5f};
+  for (const Band& b : kBands) {
+    float g = b.out * unit, w = b.width * unit;
+    Rect outer{r.x0 - g, r.y0 - g, r.x1 + g, r.y1 + g};
+    AtlasQuad({outer.x0, outer.y0, outer.x1, outer.y0 + w}, white, middle, b.color);
+    AtlasQuad({outer.x0, outer.y1 - w, outer.x1, outer.y1}, white, middle, b.color);
+    AtlasQuad({outer.x0, outer.y0 + w, outer.x0 + w, outer.y1 - w}, white, middle, b.color);
+    AtlasQuad({outer.x1 - w, outer.y0 + w, outer.x1, outer.y1 - w}, white, middle, b.color);
+  }
+}
+
 void UiRenderer::DrawOverlay(Engine& engine, const HostOverlay& overlay) {
   const ScreenSize& screen = engine.screen();
   const Rect plain{1.5f, 1.5f, 2.5f, 2.5f};
@@ -342,6 +367,7 @@ bool UiRenderer::Prepare(Engine& engine, const UiInputState& input, RenderStats&
     if (o.Get<RawImage>()) DrawRaw(o, r, stats);
     if (o.Get<Text>()) DrawText(engine, o, box, r, &o == caretAt, input.composition);
   });
+  if (Object* focused = Events(engine).focused()) DrawFocusRing(engine, *focused);
   if (HostOverlay* overlay = engine.overlay(); overlay && overlay->Showing()) DrawOverlay(engine, *overlay);
   Upload(stats);
   screenSize_ = {float(screen.width), float(screen.height)};

@@ -25,7 +25,7 @@ struct UiInputState {
 };
 
 // Draws the canvases over the 3D scene: pictures, texts, raw pictures and
-// the caret of the selected text entry, and the host's overlay (when it
+// the caret of the selected text entry, the gamepad's focus ring, and the host's overlay (when it
 // shows) over all of it. Everything drawn from the atlas goes
 // into one vertex stream; a draw call ends only where the texture changes.
 // Textures are uploaded only when they changed: atlas pages when a sprite or
@@ -70,6 +70,7 @@ class UiRenderer {
   void Label(const std::u32string& text, size_t composeFrom, float pixelSize, const Color& color,
              std::string_view alignment, Rect r, bool caret, const Color& outline = {0, 0, 0, 0});
   void DrawOverlay(Engine& engine, const HostOverlay& overlay);
+  void DrawFocusRing(Engine& engine, const Object& o);
   void DrawRaw(Object& o, Rect r, RenderStats& stats);
   const Sprite& SpriteFor(Engine& engine, const std::string& name);
   GLuint PageTexture(size_t page);

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
@@ -53,6 +54,11 @@ PointerEvent EventSystem::Event(glm::vec2 at) {
 void EventSystem::SetSelected(Object* o) { selected_ = o ? o->ref() : ObjectRef(); }
 
 void EventSystem::Process() {
+  bool pointerPressed = std::any_of(queue_.begin(), queue_.end(), [](const Raw& r) { return r.kind == Kind::Down; });
+  if (auto at = focus_.Step(engine_, *this, pointerPressed)) {
+    PointerDown(*at);
+    PointerUp(*at);
+  }
   while (!queue_.empty()) {
     Raw r = queue_.front();
     queue_.pop_front();

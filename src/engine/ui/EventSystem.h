@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/ui/PadFocus.h"
 
 namespace eng {
 
@@ -23,7 +24,8 @@ struct PointerEvent {
 // goes to the topmost element under the pointer that takes pointer hits,
 // then up its parents to the first behaviour that handles that kind. A
 // system of the frame loop: added first, so pointer events are handled after
-// the set-ups and before physics and the per-frame steps.
+// the set-ups and before physics and the per-frame steps. A gamepad's d-pad
+// walks the controls first (PadFocus); its A button taps the focused one.
 class EventSystem : public System {
  public:
   explicit EventSystem(Engine& engine) : engine_(engine) {}
@@ -38,11 +40,15 @@ class EventSystem : public System {
   Object* Raycast(glm::vec2 screen) const;
   Object* underPointer() const { return under_.get(); }
   Object* selected() const { return selected_.get(); }
+  // The control the d-pad has chosen (drawn with a ring), or null.
+  Object* focused() const { return focus_.focused(); }
   void SetSelected(Object* o);
   // How many presses have gone down on an interactable button, ever: a
   // press sound or effect compares it with the count it saw last.
   unsigned buttonPresses() const { return buttonPresses_; }
   float dragThreshold = 5;  // pixels before a press becomes a drag
+  // The object at or above `o` with a behaviour that handles `kind`.
+  static Object* Handler(Object* o, unsigned kind);
 
  private:
   enum class Kind { Down, Move, Up };
@@ -53,8 +59,6 @@ class EventSystem : public System {
   void Down(glm::vec2 at);
   void Move(glm::vec2 at);
   void Up(glm::vec2 at);
-  // The object at or above `o` with a behaviour that handles `kind`.
-  static Object* Handler(Object* o, unsigned kind);
   void Send(Object* o, PointerKind kind, PointerEvent& e);
   PointerEvent Event(glm::vec2 at);
 
@@ -64,6 +68,7 @@ class EventSystem : public System {
   glm::vec2 pressAt_{0}, last_{0};
   bool pressed_ = false, dragging_ = false;
   unsigned buttonPresses_ = 0;
+  PadFocus focus_;
 };
 
 // Adds the pointer routing to an engine; before any other system.
