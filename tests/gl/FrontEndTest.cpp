@@ -199,5 +199,48 @@ TEST_F(FrontEnd, AFrameLikeTheLastIsNotDrawnAgain) {
   EXPECT_FALSE(r->Render(e(), composing, false));
 }
 
+// The interface is kept as a layer and laid over the scene: it must blend as
+// drawing each quad onto the scene does, follow a scene that moves under an
+// unchanged interface, and show a change of its own.
+TEST_F(FrontEnd, TheInterfaceLayerBlendsAsDrawnAndFollowsBothSides) {
+  assets.Scene("s", R"({"objects": [
+    {"name": "cam", "position": [0, 0, -5], "components": [{"class": "Camera", "clearColor": [0, 0, 0, 1]}]},
+    {"name": "red", "components": [{"class": "MeshRenderer", "mesh": "box", "color": [1, 0, 0, 1]}]},
+    {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "components": [{"class": "Canvas"}],
+     "children": [
+      {"name": "veil", "rect": {"anchor": [0.5, 0.5], "size": [100, 100]},
+       "components": [{"class": "Image", "color": [1, 1, 1, 0.5]}]},
+      {"name": "white", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [200, 100]},
+       "components": [{"class": "Image", "color": [1, 1, 1, 0.5]}]},
+      {"name": "blue", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [100, 100]},
+       "components": [{"class": "Image", "color": [0, 0, 1, 0.5]}]}]}
+  ]})");
+  ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
+  Object* veil = e().Find("Canvas/veil");
+  veil->SetActive(false);
+  t.Frames(1);
+  glm::ivec3 red = Take().At(640, 360);
+  ASSERT_GT(red.r, 100);
+  veil->SetActive(true);
+  t.Frames(1);
+  auto near = [](glm::ivec3 got, glm::ivec3 want) {
+    return std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2;
+  };
+  auto half = [](glm::ivec3 over, glm::ivec3 under) { return (over + under) / 2; };
+  Shot s = Take();
+  EXPECT_PRED2(near, s.At(640, 360), half({255, 255, 255}, red));
+  // Half white then half blue over black, and half white alone beside it.
+  EXPECT_PRED2(near, s.At(50, 720 - 50), half({0, 0, 255}, half({255, 255, 255}, {0, 0, 0})));
+  EXPECT_PRED2(near, s.At(150, 720 - 50), half({255, 255, 255}, {0, 0, 0}));
+  EXPECT_EQ(s.At(250, 720 - 50), glm::ivec3(0, 0, 0));
+
+  e().Find("red")->localPosition.x += 10;  // out of sight; the interface as it was
+  t.Frames(1);
+  EXPECT_PRED2(near, Take().At(640, 360), half({255, 255, 255}, {0, 0, 0}));
+  veil->Get<Image>()->color = Color(0, 1, 0, 0.5f);
+  t.Frames(1);
+  EXPECT_PRED2(near, Take().At(640, 360), half({0, 255, 0}, {0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace eng::testutil

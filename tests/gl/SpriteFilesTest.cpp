@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/Backend.h"
+#include "engine/ui/Image.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {
@@ -70,6 +71,34 @@ TEST_F(SpriteFiles, AFileShowsInItsOwnColoursAndADamagedOneAsThePlaceholder) {
   backend->Render(*t.engine);
   EXPECT_EQ(Warnings("test/good"), 0);
   EXPECT_EQ(Warnings("test/bad"), 1);
+}
+
+// The atlas texture has only the rows in use; a tall picture grows it, and
+// both it and what was drawn from the texture before show where they should.
+TEST_F(SpriteFiles, PicturesKeepTheirPlaceWhenTheAtlasTextureGrows) {
+  // w x h pixels: `top` over the upper half, `bottom` under it.
+  auto picture = [&](const std::string& name, int w, int h, glm::ivec3 top, glm::ivec3 bottom) {
+    std::vector<uint8_t> px(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        glm::ivec3 c = y < h / 2 ? top : bottom;
+        uint8_t* p = &px[(size_t(y) * w + x) * 4];
+        p[0] = uint8_t(c.r), p[1] = uint8_t(c.g), p[2] = uint8_t(c.b), p[3] = 255;
+      }
+    stbi_write_png((assets.dir / ("sprites/test/" + name + ".png")).c_str(), w, h, 4, px.data(), w * 4);
+  };
+  picture("good", 8, 8, {0, 0, 255}, {255, 255, 255});
+  picture("tall", 40, 1000, {0, 255, 0}, {255, 0, 0});
+  ASSERT_TRUE(t.engine->LoadSceneNow("s", nullptr));
+  t.Frames(1);
+  EXPECT_EQ(Pixel(100, 720 - 180), glm::ivec3(0, 0, 255));
+  EXPECT_EQ(Pixel(100, 720 - 20), glm::ivec3(255, 128, 255));  // in the half-green tint
+  t.engine->Find("Canvas/bad")->Get<Image>()->sprite = "test/tall";
+  t.Frames(1);
+  EXPECT_EQ(Pixel(100, 720 - 180), glm::ivec3(0, 0, 255));
+  EXPECT_EQ(Pixel(100, 720 - 20), glm::ivec3(255, 128, 255));
+  EXPECT_EQ(Pixel(1280 - 100, 20), glm::ivec3(0, 128, 0));
+  EXPECT_EQ(Pixel(1280 - 100, 180), glm::ivec3(255, 0, 0));
 }
 
 TEST_F(SpriteFiles, AMissingFileAndAnUnusableNameAreThePlaceholderToo) {

@@ -1,5 +1,6 @@
 #include "engine/sdl/FrameRenderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fmt/format.h>
@@ -33,13 +34,15 @@ bool FrameRenderer::Render(Engine& engine, const UiInputState& input, bool alway
 }
 
 std::vector<uint8_t> FrameRenderer::ReadPixels(int width, int height) const {
-  std::vector<uint8_t> up(size_t(width) * height * 4), down(up.size());
+  std::vector<uint8_t> px(size_t(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, up.data());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  // GL's rows go up from the bottom: turned over in place.
   const size_t row = size_t(width) * 4;
-  for (int y = 0; y < height; ++y) std::memcpy(&down[y * row], &up[(height - 1 - y) * row], row);
-  for (size_t i = 3; i < down.size(); i += 4) down[i] = 255;  // the screen has no see-through parts
-  return down;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(px.begin() + y * row, px.begin() + (y + 1) * row, px.begin() + (height - 1 - y) * row);
+  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // the screen has no see-through parts
+  return px;
 }
 
 std::string FrameRenderer::Stats() const {

@@ -28,11 +28,12 @@ layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
+uniform vec2 uUvScale;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
-  vUv = aUv;
+  vUv = aUv * uUvScale;
   vColor = aColor;
 }
 )";
@@ -67,6 +68,7 @@ bool UiRenderer::Init(const std::string& fontPath, std::string* error) {
   program_ = BuildProgram(kVertex, kFragment, error);
   if (!program_) return false;
   screen_ = glGetUniformLocation(program_, "uScreen");
+  uvScale_ = glGetUniformLocation(program_, "uUvScale");
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
   glGenVertexArrays(1, &vao_);
@@ -84,6 +86,8 @@ bool UiRenderer::Init(const std::string& fontPath, std::string* error) {
 }
 
 UiRenderer::~UiRenderer() {
+  if (layerFbo_) glDeleteFramebuffers(1, &layerFbo_);
+  if (layerTexture_) glDeleteTextures(1, &layerTexture_);
   for (GLuint t : pages_) glDeleteTextures(1, &t);
   for (auto& [key, raw] : raws_) glDeleteTextures(1, &raw.id);
   if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -120,12 +124,12 @@ GLuint UiRenderer::PageTexture(size_t page) {
     GLuint t;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kPageSize, Atlas::kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     pages_.push_back(t);
+    pageRows_.push_back(0);
   }
   return pages_[page];
 }
@@ -321,8 +325,15 @@ void UiRenderer::Upload(RenderStats& stats) {
     Atlas::Page& page = atlas_.page(i);
     if (!page.dirty()) continue;
     glBindTexture(GL_TEXTURE_2D, PageTexture(i));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.dirtyTop, Atlas::kPageSize, page.dirtyBottom - page.dirtyTop, GL_RGBA,
-                    GL_UNSIGNED_BYTE, page.rgba.data() + size_t(page.dirtyTop) * Atlas::kPageSize * 4);
+    // The texture has the rows the page has so far; it grows with them.
+    const int rows = int(page.rgba.size() / (size_t(Atlas::kPageSize) * 4));
+    if (rows > pageRows_[i]) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kPageSize, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, page.rgba.data());
+      pageRows_[i] = rows;
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.dirtyTop, Atlas::kPageSize, page.dirtyBottom - page.dirtyTop, GL_RGBA,
+                      GL_UNSIGNED_BYTE, page.rgba.data() + size_t(page.dirtyTop) * Atlas::kPageSize * 4);
+    }
     page.dirtyTop = Atlas::kPageSize;
     page.dirtyBottom = 0;
     ++stats.textureUploads;
@@ -371,28 +382,142 @@ bool UiRenderer::Prepare(Engine& engine, const UiInputState& input, RenderStats&
   if (HostOverlay* overlay = engine.overlay(); overlay && overlay->Showing()) DrawOverlay(engine, *overlay);
   Upload(stats);
   screenSize_ = {float(screen.width), float(screen.height)};
-  return stats.textureUploads != uploads || vertices_.size() != lastVertices_.size() || batches_ != lastBatches_ ||
-         std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) != 0;
+  bool changed = stats.textureUploads != uploads || vertices_.size() != lastVertices_.size() ||
+                 batches_ != lastBatches_ ||
+                 std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) != 0;
+  if (changed) layerDrawn_ = false;
+  return changed;
+}
+
+// A layer texture of the screen's size, with a frame buffer to draw into
+// it; false where the context cannot draw into a texture.
+bool UiRenderer::LayerFits() {
+  int w = int(screenSize_.x), h = int(screenSize_.y);
+  if (layerFbo_ && w == layerWidth_ && h == layerHeight_) return true;
+  if (!layerFbo_) {
+    glGenFramebuffers(1, &layerFbo_);
+    glGenTextures(1, &layerTexture_);
+  }
+  GLint previous = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+  glBindTexture(GL_TEXTURE_2D, layerTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindFramebuffer(GL_FRAMEBUFFER, layerFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerTexture_, 0);
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+  layerWidth_ = w;
+  layerHeight_ = h;
+  layerDrawn_ = false;
+  if (!complete) {
+    glDeleteFramebuffers(1, &layerFbo_);
+    glDeleteTextures(1, &layerTexture_);
+    layerFbo_ = layerTexture_ = 0;
+  }
+  return complete;
+}
+
+void UiRenderer::DrawQuads(RenderStats& stats) {
+  for (const Batch& b : batches_) {
+    // Atlas coordinates are fractions of a whole page; its texture may be shorter.
+    float vScale = 1;
+    if (auto page = std::find(pages_.begin(), pages_.end(), b.texture); page != pages_.end())
+      vScale = kPage / float(std::max(1, pageRows_[size_t(page - pages_.begin())]));
+    glUniform2f(uvScale_, 1, vScale);
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
+    ++stats.drawCalls;
+  }
+}
+
+// The squares of the screen that some visible quad touches, joined into
+// runs along each row of squares: the layer is laid over these alone.
+void UiRenderer::FindCover() {
+  cover_.clear();
+  const int columns = (layerWidth_ + kCoverTile - 1) / kCoverTile, rows = (layerHeight_ + kCoverTile - 1) / kCoverTile;
+  std::vector<uint8_t> covered(size_t(columns) * rows, 0);
+  auto square = [](float v, int limit) { return std::clamp(int(std::floor(v / kCoverTile)), 0, limit - 1); };
+  for (size_t i = 0; i + 5 < vertices_.size(); i += 6) {
+    const Vertex &a = vertices_[i], &c = vertices_[i + 2];
+    if (a.rgba[3] == 0) continue;
+    float x0 = std::min(a.x, c.x), x1 = std::max(a.x, c.x), y0 = std::min(a.y, c.y), y1 = std::max(a.y, c.y);
+    if (x1 <= 0 || y1 <= 0 || x0 >= float(layerWidth_) || y0 >= float(layerHeight_) || x0 == x1 || y0 == y1) continue;
+    for (int y = square(y0, rows); y <= square(y1, rows); ++y)
+      for (int x = square(x0, columns); x <= square(x1, columns); ++x) covered[size_t(y) * columns + x] = 1;
+  }
+  const float w = float(layerWidth_), h = float(layerHeight_);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < columns;) {
+      if (!covered[size_t(y) * columns + x]) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < columns && covered[size_t(y) * columns + end]) ++end;
+      float x0 = float(x * kCoverTile), x1 = std::min(w, float(end * kCoverTile));
+      float y0 = float(y * kCoverTile), y1 = std::min(h, float((y + 1) * kCoverTile));
+      // Row 0 of the layer is the bottom of the screen.
+      auto v = [&](float px, float py) { cover_.push_back({px, py, px / w, 1 - py / h, {255, 255, 255, 255}}); };
+      v(x0, y0), v(x1, y0), v(x1, y1), v(x0, y0), v(x1, y1), v(x0, y1);
+      x = end;
+    }
 }
 
 void UiRenderer::Submit(RenderStats& stats) {
   if (vertices_.empty()) return;
 
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  if (vertices_.size() > capacity_) {
-    capacity_ = vertices_.size() * 2;
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
+  bool layer = LayerFits();
   glUseProgram(program_);
   glUniform2f(screen_, screenSize_.x, screenSize_.y);
   glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Batch& b : batches_) {
-    glBindTexture(GL_TEXTURE_2D, b.texture);
-    glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
+  if (!layer || !layerDrawn_) {
+    if (vertices_.size() > capacity_) {
+      capacity_ = vertices_.size() * 2;
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
+  }
+  if (!layer) {  // straight onto the scene
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawQuads(stats);
+    glBindVertexArray(0);
+    return;
+  }
+  if (!layerDrawn_) {
+    // The layer keeps its colours multiplied by their cover, so that laying
+    // it over the scene blends as drawing each quad onto the scene would.
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, layerFbo_);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawQuads(stats);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    FindCover();
+    // The cover goes after the quads in the same buffer.
+    size_t total = vertices_.size() + cover_.size();
+    if (total > capacity_) {
+      capacity_ = total * 2;
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+      glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data());
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(vertices_.size() * sizeof(Vertex)),
+                    GLsizeiptr(cover_.size() * sizeof(Vertex)), cover_.data());
+    layerDrawn_ = true;
+  }
+  if (!cover_.empty()) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUniform2f(uvScale_, 1, 1);
+    glBindTexture(GL_TEXTURE_2D, layerTexture_);
+    glDrawArrays(GL_TRIANGLES, GLint(vertices_.size()), GLsizei(cover_.size()));
     ++stats.drawCalls;
   }
   glBindVertexArray(0);

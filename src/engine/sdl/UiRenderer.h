@@ -29,7 +29,12 @@ struct UiInputState {
 // shows) over all of it. Everything drawn from the atlas goes
 // into one vertex stream; a draw call ends only where the texture changes.
 // Textures are uploaded only when they changed: atlas pages when a sprite or
-// glyph was added, raw pictures when their Texture's version moved on.
+// glyph was added, raw pictures when their Texture's version moved on; an
+// atlas page's texture has only the rows in use and grows with them.
+// The quads are drawn into a layer of the screen's size only when they
+// change; each frame then lays that layer over the scene, one pixel per
+// pixel and only where the interface covers it, which costs a fraction of
+// drawing every picture and glyph again over a scene that moves.
 class UiRenderer {
  public:
   bool Init(const std::string& fontPath, std::string* error);
@@ -41,6 +46,8 @@ class UiRenderer {
   void Submit(RenderStats& stats);
 
  private:
+  // Screen squares of this size that the interface covers are laid over the scene.
+  static constexpr int kCoverTile = 32;
   struct Vertex {
     float x, y, u, v;
     uint8_t rgba[4];
@@ -75,18 +82,26 @@ class UiRenderer {
   const Sprite& SpriteFor(Engine& engine, const std::string& name);
   GLuint PageTexture(size_t page);
   void Upload(RenderStats& stats);
+  bool LayerFits();
+  void DrawQuads(RenderStats& stats);
+  void FindCover();
 
   GLuint program_ = 0, vao_ = 0, vbo_ = 0;
-  GLint screen_ = -1;
+  GLint screen_ = -1, uvScale_ = -1;
   size_t capacity_ = 0;
   Atlas atlas_;
   std::unique_ptr<Glyphs> glyphs_;
   std::vector<GLuint> pages_;
+  std::vector<int> pageRows_;  // rows each page's texture has
   std::map<std::string, Sprite, std::less<>> sprites_;
   std::map<const Texture*, RawTexture> raws_;
   std::vector<Vertex> vertices_, lastVertices_;
   std::vector<Batch> batches_, lastBatches_;
   glm::vec2 screenSize_{0};
+  GLuint layerFbo_ = 0, layerTexture_ = 0;
+  int layerWidth_ = 0, layerHeight_ = 0;
+  bool layerDrawn_ = false;    // the layer holds the prepared quads
+  std::vector<Vertex> cover_;  // where the layer goes over the scene
 };
 
 }  // namespace eng
