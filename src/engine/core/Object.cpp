@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassRegistry.h"
@@ -110,8 +109,14 @@ bool Object::IsDescendantOf(const Object& other) const {
 }
 
 glm::mat4 Object::LocalMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1), localPosition) * glm::mat4_cast(localRotation);
-  return glm::scale(m, localScale);
+  // Translation times rotation times scale, written out: the rotation's
+  // columns scaled, the position in the last column.
+  glm::mat4 m = glm::mat4_cast(localRotation);
+  m[0] *= localScale.x;
+  m[1] *= localScale.y;
+  m[2] *= localScale.z;
+  m[3] = glm::vec4(localPosition, 1);
+  return m;
 }
 
 glm::mat4 Object::WorldMatrix() const {
