@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "engine/device/DeviceSettings.h"
 #include "engine/sdl/PreferredLocales.h"
+#include "engine/setup/FrameLoop.h"
 #include "settings/SystemLanguage.h"
 
 namespace {
@@ -105,31 +105,25 @@ void Runtime::Play(const std::function<bool()>& stop) {
   using Clock = std::chrono::steady_clock;
   // The window runs at most `fps` frames a second, vsync or not, so an idle
   // screen costs little; headless without a script runs at 60.
-  const auto frame = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(1.0 / (window_ ? options_.fps : 60)));
+  const int fps = window_ ? options_.fps : 60;
+  const float ordinary = 1.0f / float(fps);
   auto last = Clock::now();
-  auto next = last;
-  const float ordinary = float(1.0 / (window_ ? options_.fps : 60));
-  while (!stop()) {
+  eng::RunFrameLoop(fps, [this, &stop, ordinary, last]() mutable {
+    if (stop()) return eng::FrameOutcome::kStop;
     if (engine().suspended()) {
       // In the background: only the window's events, a few times a second,
       // and the time away is not counted, so the first frame back (run by the
       // Step that hears the window come back) is an ordinary one.
-      if (!Step(ordinary)) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      last = next = Clock::now();
-      continue;
+      if (!Step(ordinary)) return eng::FrameOutcome::kStop;
+      last = {};  // counted anew from the frame after the nap
+      return eng::FrameOutcome::kIdle;
     }
     auto now = Clock::now();
-    float dt = window_ ? std::min(0.1f, std::chrono::duration<float>(now - last).count()) : 1.0f / 60;
+    if (last == Clock::time_point{}) last = now;
+    float dt = window_ ? std::min(0.1f, std::chrono::duration<float>(now - last).count()) : ordinary;
     last = now;
-    if (!Step(dt)) return;
-    next += frame;
-    // After a stall (a slow frame, a dragged window) start counting anew
-    // rather than racing to catch up.
-    if (next < Clock::now()) next = Clock::now();
-    std::this_thread::sleep_until(next);
-  }
+    return Step(dt) ? eng::FrameOutcome::kNext : eng::FrameOutcome::kStop;
+  });
 }
 
 eng::Gamepads* Runtime::Pads(bool create, std::string* error) {

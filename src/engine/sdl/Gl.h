@@ -1,7 +1,9 @@
 #pragma once
-// OpenGL 3.3 core on the desktop, OpenGL ES 3.0 on Android: the renderer only
-// uses what both have, and its shaders are written once for both.
-#if defined(__ANDROID__)
+// OpenGL 3.3 core on the desktop, OpenGL ES 3.0 on Android and in the browser
+// (WebGL2): the renderer only uses what both have, and its shaders are written
+// once for both.
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
+#define CURBSIDE_GL_ES 1
 #include <GLES3/gl3.h>
 inline constexpr const char* kGlslHeader = "#version 300 es\nprecision highp float;\n";
 #else

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/HostOverlay.h"
+#include "engine/sdl/Gl.h"
 #include "engine/sdl/SpriteLoader.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextEntry.h"
@@ -70,7 +71,7 @@ std::unique_ptr<Backend> SdlBackend::Create(const BackendOptions& options, std::
     return nullptr;
   }
   std::unique_ptr<SdlBackend> b(new SdlBackend);
-#if defined(__ANDROID__)
+#if defined(CURBSIDE_GL_ES)
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

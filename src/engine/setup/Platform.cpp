@@ -6,10 +6,22 @@
 
 namespace eng {
 
+namespace {
+
+// A browser page without shared memory has no threads: there the files are
+// written at once, on the game's own thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
+}  // namespace
+
 Platform::Platform(const PlatformSettings& settings)
     : fixedDate(settings.fixedDate ? std::optional<FixedDate>(FixedDate(*settings.fixedDate)) : std::nullopt),
       random(settings.seed),
-      files(settings.backgroundFiles),
+      files(settings.backgroundFiles && kThreads),
       dataDir_(settings.dataDir.ends_with('/') ? settings.dataDir : settings.dataDir + "/") {}
 
 Platform::~Platform() {

@@ -1,0 +1,61 @@
+#include "engine/setup/FrameLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
+namespace eng {
+
+#if defined(__EMSCRIPTEN__)
+
+namespace {
+
+std::function<FrameOutcome()> pageFrame;  // the page's loop, for as long as the page lives
+bool firstFrameDone = false;
+
+void BrowserFrame() {
+  FrameOutcome outcome = pageFrame();
+  if (!firstFrameDone) {
+    firstFrameDone = true;
+    // The page takes its loading screen away now (and notes the time).
+    EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+  }
+  if (outcome == FrameOutcome::kStop) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+void RunFrameLoop(int, std::function<FrameOutcome()> frame) {
+  pageFrame = std::move(frame);
+  emscripten_set_main_loop(BrowserFrame, 0, true);  // 0: at the page's animation frames
+}
+
+#else
+
+void RunFrameLoop(int fps, std::function<FrameOutcome()> frame) {
+  using Clock = std::chrono::steady_clock;
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+  auto next = Clock::now();
+  for (;;) {
+    switch (frame()) {
+      case FrameOutcome::kStop:
+        return;
+      case FrameOutcome::kIdle:
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        next = Clock::now();
+        continue;
+      case FrameOutcome::kNext:
+        break;
+    }
+    next += period;
+    if (next < Clock::now()) next = Clock::now();
+    std::this_thread::sleep_until(next);
+  }
+}
+
+#endif
+
+}  // namespace eng
