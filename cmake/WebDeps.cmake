@@ -5,8 +5,10 @@ if(NOT CURBSIDE_WEB_PREFIX)
   message(FATAL_ERROR "the browser build needs -DCURBSIDE_WEB_PREFIX=<folder of scripts/web-deps>")
 endif()
 set(web_lib ${CURBSIDE_WEB_PREFIX}/lib)
-add_compile_options(-fexceptions)
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
+# Drawing without a window needs EGL, which the browser has not.
+set(CURBSIDE_WEB_EXCLUDE ".*/src/engine/sdl/OffscreenBackend\\.cpp$")
 
 file(GLOB recast_srcs third_party/recastnavigation/Recast/Source/*.cpp third_party/recastnavigation/Detour/Source/*.cpp
   third_party/recastnavigation/DetourCrowd/Source/*.cpp)

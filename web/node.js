@@ -6,3 +6,10 @@ Module.preRun.push(function () {
     if (process.env[name]) ENV[name] = process.env[name];
   });
 });
+// Node has no gamepads and no window: SDL asks the browser's navigator for
+// the pads and listens on the window for pads coming and going, none of which
+// ever happens here (the driver's virtual pad needs neither).
+if (typeof navigator === 'undefined') globalThis.navigator = { getGamepads: function () { return []; } };
+if (typeof window === 'undefined') {
+  globalThis.window = { addEventListener: function () {}, removeEventListener: function () {} };
+}

@@ -1,9 +1,13 @@
 // The page around the game: a loading bar while the data downloads, a clear
 // message where WebGL2 is missing, the saves in the browser's IndexedDB
-// (written back within a second of a change, and when the page is hidden),
-// and sound that starts with the first touch, click or key.
+// (copied there a quarter of a second after the game wrote them, and when
+// the page is hidden; a notice when the browser refuses the storage), and
+// sound that starts with the first touch, click or key.
+// SDL's sound calls emscripten's older dynCall, which this emscripten no
+// longer brings along.
+var dynCall = function (signature, pointer, args) { return getWasmTableEntry(pointer).apply(null, args || []); };
+
 (function () {
-  var status = document.getElementById('status');
   var fill = document.getElementById('fill');
   var loading = document.getElementById('loading');
   var message = document.getElementById('message');
@@ -24,7 +28,11 @@
   Module.setStatus = function (text) {
     var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
     if (m) fill.style.width = (100 * Number(m[1]) / Number(m[2])) + '%';
-    if (!text) loading.style.display = 'none';
+  };
+  // The game drew its first frame: the loading bar goes.
+  Module.onFirstFrame = function () {
+    Module.firstFrameAt = performance.now();
+    loading.style.display = 'none';
   };
   Module.onAbort = function () { fail('游戏出错，请刷新页面。<br>The game stopped with an error; reload the page.'); };
 
@@ -47,13 +55,15 @@
       if (err) storageRefused(err);
     });
   }
+  // Private mode or a full quota: the game plays on, and says so.
   function storageRefused(err) {
     console.warn('saves cannot be kept in this browser:', err);
     Module.storageOk = false;
-    if (Module._curbside_storage_refused) Module._curbside_storage_refused();
+    document.getElementById('unsaved').style.display = 'block';
   }
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
+    ENV.CURBSIDE_ASSETS = '/assets';  // the preloaded data
     FS.mkdir('/saves');
     try {
       FS.mount(IDBFS, {}, '/saves');
@@ -69,8 +79,7 @@
   });
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
-    if (!Module.storageOk && Module._curbside_storage_refused) Module._curbside_storage_refused();
-    setInterval(save, 500);
+    setInterval(save, 250);  // the game writes its files within a second of a change
     document.addEventListener('visibilitychange', function () { if (document.hidden) save(); });
     window.addEventListener('pagehide', save);
   });

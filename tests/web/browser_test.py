@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""The browser build played in headless Chromium as a phone would: the page
+loads and shows the title, taps start a new game, a drag on the stick walks
+the newcomer, the city shows the street and the HUD, and money earned is
+still there after the page is reloaded; turned to portrait, the screen
+follows.
+
+    tests/web/browser_test.py BUILD_WEB_DIR [OUT_DIR]
+
+Serves BUILD_WEB_DIR on a free localhost port; the screenshots go to OUT_DIR
+(default: a temporary folder, printed), to be looked at."""
+import os
+import sys
+import tempfile
+import time
+
+from chromium import HEIGHT, WIDTH, Page, serve
+
+# Where the game's controls are on a 1280x720 screen.
+START = (640, 480)          # the title's "start game"
+SLOT1 = (260, 400)          # the first (empty) save
+DEFAULT_NAME = (640, 310)   # the new game's "use the default name"
+STICK = (230, 500)          # the stick's centre
+VIDEO = (1145, 145)         # "watch video +200"
+ROAD = (450, 380, 900, 720)  # the road ahead of the newcomer: x0, y0, x1, y1
+STREET = (490, 90, 1020, 360)  # the street further on, with its cars and houses
+
+
+def check(what, ok, detail=''):
+    print(('ok   ' if ok else 'FAIL ') + what + (f' ({detail})' if detail else ''))
+    return ok
+
+
+def main():
+    build = sys.argv[1]
+    out = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix='curbside-web-shots-')
+    os.makedirs(out, exist_ok=True)
+    server = serve(build)
+    url = f'http://127.0.0.1:{server.server_address[1]}/index.html?--date=2026-12-22&--ads=instant&--seed=5'
+    page = Page(url, out)
+    good = True
+    try:
+        page.open()
+        title = page.shot('title')
+        # The title's picture: a dusk sky over the street, not a blank canvas.
+        good &= check('the page loads and draws the title',
+                      page.colour_share(title, (0, 0, WIDTH, 200), 'b > 40 && b > g') > 0.5)
+
+        page.tap(START)
+        page.tap(SLOT1)
+        page.tap(DEFAULT_NAME)
+        page.wait_for('FS.analyzePath("/saves/curbside/prefs.sqlite").exists', 10)
+        time.sleep(7)  # the loading bar, then the city
+        city = page.shot('city')
+        prefs = page.prefs()
+        good &= check('taps on start, a save and the default name start a new game',
+                      prefs.get('data') == 1 and prefs.get('playername') == '玩家1', str({k: prefs.get(k) for k in ('data', 'playername')}))
+        # The HUD's dark panel top left, the grey road below the newcomer.
+        hud = page.colour_share(city, (20, 60, 460, 220), 'r < 90 && g < 90 && b < 90')
+        road = page.colour_share(city, ROAD, 'Math.abs(r - g) < 16 && Math.abs(g - b) < 20 && r > 25 && r < 110')
+        good &= check('the city shows the HUD and the street', hud > 0.4 and road > 0.4, f'hud {hud:.2f}, road {road:.2f}')
+
+        time.sleep(1.5)
+        still = page.shot('city-still')
+        idle = page.difference(city, still, STREET)
+        page.drag(STICK, (STICK[0], STICK[1] - 110), 2.0)
+        time.sleep(0.3)
+        walked = page.shot('city-walked')
+        moved = page.difference(still, walked, STREET)
+        good &= check('a drag on the stick walks the newcomer (the street ahead moves)', moved > 2 * idle + 4,
+                      f'difference {moved:.1f} after the drag, {idle:.1f} standing')
+
+        page.tap(VIDEO, settle=2.0)  # paid at once, saved, and within a second in IndexedDB
+        money = page.prefs().get('money')
+        good &= check('a watched video pays 200', money == 200, f'money {money}')
+        page.d.refresh()
+        page.open()
+        page.shot('reloaded')
+        money = page.prefs().get('money')
+        good &= check('the money is still there after a reload', money == 200, f'money {money}')
+
+        # Turned to portrait: the canvas, and with it the game's screen, follows.
+        page.cdp('Emulation.setDeviceMetricsOverride', width=HEIGHT, height=WIDTH, deviceScaleFactor=1, mobile=True)
+        time.sleep(1.5)
+        page.shot('portrait')
+        size = page.d.execute_script('const c = document.getElementById("canvas"); return [c.width, c.height]')
+        good &= check('the screen follows a turn to portrait', size == [HEIGHT, WIDTH], f'canvas {size}')
+    finally:
+        page.close()
+        server.shutdown()
+    print('screenshots in ' + out)
+    return 0 if good else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main())
