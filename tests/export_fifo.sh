@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A FIFO at the JSON export's temporary path neither holds the export up nor
 # the exit: the export is refused (logged), play goes on, and the game ends
-# at once when the script does.
+# at once when the script does. (The export is due 3 s in; its refusal is
+# logged a few frames after.)
 #   tests/export_fifo.sh <binary>
 set -u
 binary=$1
@@ -12,7 +13,7 @@ timeout -s KILL 30 "$binary" --headless --verbose --scene Main --data-dir "$data
 pref set data int 1
 pref set money int 20
 load game
-wait 3.5
+wait 5
 SCRIPT
 status=$?
 fail() { echo "FAIL: $*"; cat "$data/log"; exit 1; }

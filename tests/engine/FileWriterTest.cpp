@@ -20,7 +20,7 @@ TEST_P(FileWriterModes, WritesAndReportsEachOutcomeOnce) {
   EXPECT_EQ(files.TakeOutcome(path), std::nullopt);  // nothing written yet
   files.Replace(path, "one");
   files.Replace(bad, "lost");
-  files.Flush();
+  EXPECT_TRUE(files.Flush());
   EXPECT_EQ(ReadFile(path), "one");
   EXPECT_EQ(files.TakeOutcome(path), std::optional<std::string>(""));
   EXPECT_EQ(files.TakeOutcome(path), std::nullopt);  // taken once

@@ -93,7 +93,10 @@ TEST(JsonExportTimer, RestartsWhenTheWriteIsIssuedNotWhenItEnds) {
   t.files.Replace(t.data / "busy", std::string(64 << 20, 'x'));
   t.Frames(1);
   EXPECT_EQ(writer.time, 0.0f);
-  t.files.Flush();
+  // The 64 MB write may outlast one Flush on a loaded machine.
+  bool written = false;
+  for (int i = 0; i < 30 && !written; ++i) written = t.files.Flush();
+  ASSERT_TRUE(written);
   EXPECT_TRUE(nlohmann::json::accept(eng::testutil::ReadFile(t.engine->dataDir() + "data1.Json")));
 }
 

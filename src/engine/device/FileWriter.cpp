@@ -53,15 +53,23 @@ std::optional<std::string> FileWriter::TakeOutcome(const std::string& path) {
   return outcome;
 }
 
-void FileWriter::Flush() {
+bool FileWriter::Flush() {
+  if (!worker_.joinable()) return true;
   std::unique_lock lock(state_->mutex);
-  WaitIdle(lock);
+  return WaitIdle(lock);
 }
 
 bool FileWriter::WaitIdle(std::unique_lock<std::mutex>& lock) {
   State& s = *state_;
-  return s.idle.wait_for(lock, std::chrono::duration<double>(kMaxWaitSeconds),
-                         [&s] { return s.queued.empty() && !s.busy; });
+  for (;;) {
+    const size_t finished = s.finished;
+    if (s.idle.wait_for(lock, std::chrono::duration<double>(kMaxWaitSeconds),
+                        [&] { return (s.queued.empty() && !s.busy) || s.finished != finished; })) {
+      if (s.queued.empty() && !s.busy) return true;
+    } else {
+      return false;  // the write under way has not ended for that long
+    }
+  }
 }
 
 void FileWriter::Work(State& s) {
@@ -76,7 +84,8 @@ void FileWriter::Work(State& s) {
     lock.lock();
     s.busy = false;
     s.outcomes[job.key()] = std::move(outcome);
-    if (s.queued.empty()) s.idle.notify_all();
+    ++s.finished;
+    s.idle.notify_all();
   }
 }
 

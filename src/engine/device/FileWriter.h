@@ -14,12 +14,13 @@ namespace eng {
 // (tests) each write happens at once, inside Replace. Game-thread API only.
 class FileWriter {
  public:
-  // How long Flush and the destructor wait for a write that is stuck (a
-  // hung disk); the game stops without it rather than hang.
+  // How long Flush and the destructor wait for one write that does not end
+  // (a hung disk, a pipe nobody reads); while writes keep ending they wait
+  // on. The game stops without a stuck write rather than hang.
   static constexpr double kMaxWaitSeconds = 2.0;
 
   explicit FileWriter(bool background = true);
-  ~FileWriter();  // finishes what is queued, waiting at most kMaxWaitSeconds
+  ~FileWriter();  // finishes what is queued, unless a write is stuck
   FileWriter(const FileWriter&) = delete;
   FileWriter& operator=(const FileWriter&) = delete;
 
@@ -28,8 +29,9 @@ class FileWriter {
   // The outcome of the latest finished write of `path` not taken yet:
   // nullopt while none has finished, "" when it succeeded, else the error.
   std::optional<std::string> TakeOutcome(const std::string& path);
-  // Waits until everything queued is written, or kMaxWaitSeconds have passed.
-  void Flush();
+  // Waits until everything queued is written (true), or until a write has
+  // not ended for kMaxWaitSeconds (false).
+  bool Flush();
 
  private:
   // What the worker shares with the game thread; the worker keeps it alive
@@ -40,6 +42,7 @@ class FileWriter {
     std::map<std::string, std::string> queued;
     std::map<std::string, std::string> outcomes;
     bool busy = false, stop = false;
+    size_t finished = 0;  // writes ended so far
   };
   static void Work(State& state);
   static std::string Write(const std::string& path, const std::string& data);
