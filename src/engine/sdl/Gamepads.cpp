@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
 
 namespace eng {
 
@@ -108,6 +109,15 @@ void Gamepads::Pump(Engine& engine) {
         held.insert(std::string("pad_") + b.name);
         if (b.alias) held.insert(b.alias);
       }
+  // A press of A that begins while the d-pad's focus shows presses the
+  // chosen control only: no jump, also once the screen it pressed is gone.
+  bool aDown = held.count("pad_a") > 0;
+  if (aDown && !aHeld_) {
+    auto* events = engine.system<EventSystem>();
+    aPressesFocus_ = events && events->focused();
+  }
+  aHeld_ = aDown;
+  if (aDown && aPressesFocus_) held.erase(Button("a")->alias);
   Input& input = engine.input();
   for (const std::string& key : held_)
     if (!held.count(key)) input.KeyUp(key);

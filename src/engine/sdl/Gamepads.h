@@ -23,7 +23,8 @@ class Engine;
 // "escape" to go back, X "e" to search or talk, RB "f" to punch), and the
 // sticks as the axes "Pad LeftX", "Pad LeftY", "Pad RightX", "Pad RightY"
 // (-1..1, y up; a small dead zone reads 0). With several pads the buttons of
-// all count and the stick pushed furthest wins.
+// all count and the stick pushed furthest wins. While the d-pad's focus
+// shows (EventSystem::focused), A presses the chosen control and does not jump.
 class Gamepads {
  public:
   // Null with `error` set when SDL's controller support cannot start.
@@ -53,6 +54,7 @@ class Gamepads {
   void Plug();
   std::vector<SDL_GameController*> pads_;
   std::set<std::string> held_;  // keys held down last Pump
+  bool aHeld_ = false, aPressesFocus_ = false;  // A down; that press began on the d-pad's focus
   SDL_Joystick* virtual_ = nullptr;
 };
 
