@@ -24,9 +24,12 @@ void Main::Fields(eng::FieldVisitor& v) {
   v("objectsInfoListText", objectsInfoListText);
 }
 
+bool Main::slotsNext_ = false;
+
 void Main::Start() {
-  eng::Show(main1, true);
-  eng::Show(main2, false);
+  eng::Show(main1, !slotsNext_);
+  eng::Show(main2, slotsNext_);
+  slotsNext_ = false;
   eng::Show(createfile, false);
   eng::Show(createname, false);
   eng::Show(loading, false);
@@ -36,6 +39,12 @@ void Main::enterplay() {
   Audio::Sound(1);
   eng::Show(main1, false);
   eng::Show(main2, true);
+}
+
+void Main::backtotitle() {
+  Audio::Sound(1);
+  eng::Show(main2, false);
+  eng::Show(main1, true);
 }
 
 void Main::createnewfile(int num) {
@@ -158,6 +167,7 @@ void Main::fuhuosuccess() {
 
 void Main::del() {
   if (SlotData* slot = SlotNumber(engine().prefs().GetInt("data"))) slot->del();
+  slotsNext_ = true;
   engine().LoadScene("Main");
 }
 
@@ -166,6 +176,7 @@ void Main::contine() {
 }
 
 CURBSIDE_CLASS(Main, c.op("enterplay", &Main::enterplay)
+                         .op("backtotitle", &Main::backtotitle)
                          .op("createnewfile", &Main::createnewfile)
                          .op("closecreatefile", &Main::closecreatefile)
                          .op("closecreatename", &Main::closecreatename)

@@ -35,8 +35,12 @@ class Main : public eng::Behaviour {
   void fuhuo();
   void fuhuosuccess();
   void del();
+  // Back from the slot list to the title.
+  void backtotitle();
   // Copies the record of the slot chosen by "data" into the player state.
   void contine();
 
  private:
+  // Set by a delete: the menu it loads opens on the slot list.
+  static bool slotsNext_;
 };

@@ -18,6 +18,7 @@ class Input {
   bool GetKey(const std::string& key) const { return held_.count(key) > 0; }
   bool GetKeyDown(const std::string& key) const { return pressed_.count(key) > 0; }
   bool GetKeyUp(const std::string& key) const { return released_.count(key) > 0; }
+  bool AnyKeyDown() const { return !pressed_.empty(); }
   // A press taken by the interface (a gamepad's A on a focused control) is
   // no longer a press for the game this frame.
   void Consume(const std::string& key) { pressed_.erase(key); }

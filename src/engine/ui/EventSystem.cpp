@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "engine/core/Bindings.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Ui.h"
 
 namespace eng {
@@ -71,6 +73,37 @@ void EventSystem::Process() {
     if (r.kind == Kind::Move) Move(r.at);
     if (r.kind == Kind::Up) Up(r.at);
     last_ = r.at;
+  }
+}
+
+void EventSystem::PressShortcuts() {
+  Input& input = engine_.input();
+  if (!input.AnyKeyDown()) return;
+  const ScreenSize& screen = engine_.screen();
+  std::vector<std::pair<std::string, ObjectRef>> front;  // per key, the frontmost reachable
+  WalkUi(engine_, [&](Object& o, const UiBox& box) {
+    auto* shortcut = o.Get<KeyShortcut>();
+    auto* button = o.Get<Button>();
+    if (!shortcut || !button || !button->interactable || !input.GetKeyDown(shortcut->key)) return;
+    glm::vec2 at = ToScreen(screen, (box.min + box.max) / 2.0f);
+    if (at.x < 0 || at.y < 0 || at.x > screen.width || at.y > screen.height) return;
+    Object* hit = Raycast(at);
+    while (hit && hit != &o) hit = hit->parent();
+    if (!hit) return;
+    for (auto& [key, ref] : front)
+      if (key == shortcut->key) {
+        ref = o.ref();
+        return;
+      }
+    front.emplace_back(shortcut->key, o.ref());
+  });
+  for (auto& [key, ref] : front) {
+    input.Consume(key);
+    Object* o = ref.get();
+    Button* button = o ? o->Get<Button>() : nullptr;
+    if (!button) continue;  // gone with an earlier key's press
+    ++buttonPresses_;
+    Fire(button->onClick, engine_.log());
   }
 }
 

@@ -29,12 +29,18 @@ struct PointerEvent {
 class EventSystem : public System {
  public:
   explicit EventSystem(Engine& engine) : engine_(engine) {}
-  void BeforeUpdate(Engine&, float) override { Process(); }
+  void BeforeUpdate(Engine&, float) override {
+    Process();
+    PressShortcuts();
+  }
   // Raw pointer input, handled in order during the next frame.
   void PointerDown(glm::vec2 screen) { queue_.push_back({Kind::Down, screen}); }
   void PointerMove(glm::vec2 screen) { queue_.push_back({Kind::Move, screen}); }
   void PointerUp(glm::vec2 screen) { queue_.push_back({Kind::Up, screen}); }
   void Process();
+  // Presses the button of each key pressed this frame that has a shown,
+  // reachable KeyShortcut (the frontmost); the key is then consumed.
+  void PressShortcuts();
 
   // The topmost shown element under a screen point that takes pointer hits.
   Object* Raycast(glm::vec2 screen) const;

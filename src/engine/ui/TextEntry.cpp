@@ -3,6 +3,7 @@
 #include "engine/core/Bindings.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -49,12 +50,16 @@ void TextEntry::SetText(std::string text) {
   Fire(onValueChanged, engine().log());
 }
 
+void TextEntry::Select() {
+  if (interactable) Events(engine()).SetSelected(&object());
+}
+
 void TextEntry::Show() {
   if (Object* t = textComponent.get())
     if (auto* label = t->Get<Text>()) label->text = text_;
   if (Object* p = placeholder.get()) p->SetActive(text_.empty());
 }
 
-CURBSIDE_CLASS(TextEntry);
+CURBSIDE_CLASS(TextEntry, c.op("Select", &TextEntry::Select););
 
 }  // namespace eng

@@ -14,6 +14,8 @@ class TextEntry : public Behaviour {
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);
+  // Takes the focus, as a tap on it does: the caret shows and typing goes here.
+  void Select();
   bool interactable = true;
 
   void Fields(FieldVisitor& v) override;
