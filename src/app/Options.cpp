@@ -27,7 +27,8 @@ const char* const kUsage =
     "  --scene NAME          the first scene: Main (city mode) or Splash (story mode); default Main\n"
     "  --seed N              seed of the game's random source (default: from the clock)\n"
     "  --date YYYY-MM-DD     the device's local date (default: the real date)\n"
-    "  --ads MODE            stand-in ads: manual, demo or instant (default manual headless, demo windowed)\n"
+    "  --ads MODE            stand-in ads: manual, demo, instant or desktop (default manual headless,\n"
+    "                        desktop windowed)\n"
     "  --size WxH            screen size in pixels (default 1280x720)\n"
     "  --fps N               at most N frames a second in the window, 1 to 1000 (default 60)\n"
     "  --verbose             every log line on the terminal (default: warnings and errors;\n"
@@ -103,7 +104,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
       if (value == "manual") ads = Mode::Manual;
       else if (value == "demo") ads = Mode::Demo;
       else if (value == "instant") ads = Mode::Instant;
-      else return bad("expected manual, demo or instant");
+      else if (value == "desktop") ads = Mode::Desktop;
+      else return bad("expected manual, demo, instant or desktop");
     } else if (name == "--fps") {
       auto fps = eng::ParseNumber<int>(value);
       if (!fps || *fps < 1 || *fps > 1000) return bad("expected a whole number from 1 to 1000");
@@ -112,7 +114,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
       return bad("expected WIDTHxHEIGHT, e.g. 1280x720");
     }
   }
-  o.ads = ads.value_or(o.headless ? Mode::Manual : Mode::Demo);
+  o.ads = ads.value_or(o.headless ? Mode::Manual : Mode::Desktop);
   o.dataDir = dataDir.value_or(std::string(defaultDataDir));
   if (o.dataDir.empty() && !o.help) {
     *error = "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME";

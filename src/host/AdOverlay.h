@@ -13,7 +13,8 @@ class StandInAds;
 // rewarded video or an interstitial shows: an opaque dark screen with
 // "广告 / Ad", the seconds left (or, for a video in manual mode, that it waits
 // for the host) and a close cross in the top-right corner. A press on
-// the cross closes the video (unpaid) or skips the interstitial.
+// the cross closes the video (unpaid) or skips the interstitial. A desktop
+// video also says what it pays and has a skip button, which pays at once.
 class AdOverlay : public eng::HostOverlay {
  public:
   explicit AdOverlay(StandInAds& ads) : ads_(ads) {}
@@ -24,6 +25,8 @@ class AdOverlay : public eng::HostOverlay {
 
   // The close cross, in canvas units.
   static eng::UiBox CloseBox(const eng::ScreenSize& screen);
+  // The desktop video's skip button, in canvas units.
+  static eng::UiBox SkipBox(const eng::ScreenSize& screen);
 
  private:
   StandInAds& ads_;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/StringTable.h"
 #include "engine/device/Log.h"
 
 namespace host {
@@ -41,6 +44,33 @@ void StandInAds::OpenVideo() {
   }
   videoOpen_ = true;
   watched_ = 0;
+  skip_ = false;
+  described_ = false;
+  pays_.clear();
+}
+
+namespace {
+// Reads one int field of a behaviour by its name.
+struct IntField : eng::FieldVisitor {
+  explicit IntField(std::string_view n) : name(n) {}
+  void Visit(std::string_view field, eng::FieldRef ref) override {
+    if (field == name)
+      if (int* const* p = std::get_if<int*>(&ref)) value = **p;
+  }
+  std::string_view name;
+  int value = 0;
+};
+}  // namespace
+
+void StandInAds::Describe(eng::Engine& engine) {
+  described_ = true;
+  IntField code("viewstate");
+  if (eng::Object* bridge = engine.Find(settings_.bridgeObject))
+    for (auto& b : bridge->behaviours()) b->Fields(code);
+  const eng::StringTable& strings = engine.strings();
+  std::string id = "ads.pays_" + std::to_string(code.value);
+  pays_ = strings.Has(id) ? strings.Get(id) : strings.Get("ads.pays_something");
+  skipLabel_ = strings.Get("ads.skip");
 }
 
 void StandInAds::ShowInterstitial() {
@@ -60,6 +90,11 @@ void StandInAds::Tick(eng::Engine& engine, float unscaledDt) {
     payNextFrame_ = false;
     Pay(engine);
   }
+  if (videoOpen_ && settings_.mode == Mode::Desktop) {
+    if (!described_) Describe(engine);
+    watched_ += unscaledDt;
+    if (skip_ || watched_ >= kDesktopVideoSeconds * (1 - kSlack)) Finish(engine);
+  }
   if (videoOpen_ && settings_.mode == Mode::Demo) {
     watched_ += unscaledDt;
     if (watched_ >= kVideoSeconds * (1 - kSlack)) Finish(engine);
@@ -67,13 +102,16 @@ void StandInAds::Tick(eng::Engine& engine, float unscaledDt) {
 }
 
 float StandInAds::videoSecondsLeft() const {
-  if (!videoOpen_ || settings_.mode != Mode::Demo) return 0;
+  if (!videoOpen_) return 0;
+  if (settings_.mode == Mode::Desktop) return float(std::max(0.0, kDesktopVideoSeconds - watched_));
+  if (settings_.mode != Mode::Demo) return 0;
   return float(std::max(0.0, kVideoSeconds - watched_));
 }
 
 bool StandInAds::Finish(eng::Engine& engine) {
   if (!videoOpen_) return false;
   videoOpen_ = false;
+  skip_ = false;
   Pay(engine);
   return true;
 }
@@ -81,6 +119,7 @@ bool StandInAds::Finish(eng::Engine& engine) {
 bool StandInAds::Close() {
   if (!videoOpen_) return false;
   videoOpen_ = false;
+  skip_ = false;
   log_.Info("android: rewarded video closed early");
   return true;
 }

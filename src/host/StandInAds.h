@@ -24,13 +24,19 @@ namespace host {
 //            at most once a minute. The front end draws both from the state
 //            below and offers Close() / SkipInterstitial().
 //   instant: every video pays at once, in the next frame.
+//   desktop: the window's default, for a desktop without an ad network: no
+//            interstitial shows; a video is a 3 s stand-in that says what it
+//            pays (the texts "ads.pays_N" of the bridge's outcome code N),
+//            pays at its end or at once when skipped (Skip()), and pays
+//            nothing when closed.
 // "getAdSwitch1" answers the adSwitch setting: 1 in demo (a player sees the
 // promotion request in the log), 0 otherwise (scripts turn it on through the
 // game's own SwitchPay). Other methods, "getAdSwitch" included, only log.
 class StandInAds : public eng::AndroidHost {
  public:
-  enum class Mode { Manual, Demo, Instant };
+  enum class Mode { Manual, Demo, Instant, Desktop };
   static constexpr float kVideoSeconds = 5;
+  static constexpr float kDesktopVideoSeconds = 3;
   static constexpr float kInterstitialSeconds = 3;
   static constexpr float kInterstitialGap = 60;
 
@@ -55,9 +61,15 @@ class StandInAds : public eng::AndroidHost {
   bool Finish(eng::Engine& engine);
   bool Close();
   void SkipInterstitial() { interstitialLeft_ = 0; }
+  // Desktop: the open video ends and pays in the next frame.
+  void Skip() { skip_ = videoOpen_ && settings_.mode == Mode::Desktop; }
 
   bool videoShowing() const { return videoOpen_; }
-  float videoSecondsLeft() const;  // demo countdown; 0 outside demo mode
+  float videoSecondsLeft() const;  // demo and desktop countdown; 0 in the other modes
+  // Desktop: what the open video pays and the skip button's label, in the
+  // player's language (empty until the first tick after the request).
+  const std::string& videoPays() const { return pays_; }
+  const std::string& skipLabel() const { return skipLabel_; }
   bool interstitialShowing() const { return interstitialLeft_ > kInterstitialSeconds * kSlack; }
   float interstitialSecondsLeft() const { return interstitialShowing() ? float(interstitialLeft_) : 0; }
   Mode mode() const { return settings_.mode; }
@@ -66,6 +78,8 @@ class StandInAds : public eng::AndroidHost {
   void OpenVideo();
   void ShowInterstitial();
   void Pay(eng::Engine& engine);
+  // The words of what the open video pays, from the bridge's outcome code.
+  void Describe(eng::Engine& engine);
 
   eng::Log& log_;
   Settings settings_;
@@ -77,6 +91,9 @@ class StandInAds : public eng::AndroidHost {
   static constexpr double kSlack = 1e-7;
   double watched_ = 0;         // seconds the open video has been on screen (demo)
   bool payNextFrame_ = false;  // instant mode: a video was asked for
+  bool skip_ = false;
+  bool described_ = false;
+  std::string pays_, skipLabel_;
   double interstitialLeft_ = 0;
   double lastInterstitial_ = -kInterstitialGap;
 };

@@ -15,7 +15,7 @@ TEST(Options, DefaultsDependOnHeadless) {
   auto windowed = Parse({}, &error);
   ASSERT_TRUE(windowed) << error;
   EXPECT_FALSE(windowed->headless);
-  EXPECT_EQ(windowed->ads, Mode::Demo);
+  EXPECT_EQ(windowed->ads, Mode::Desktop);
   EXPECT_EQ(windowed->scene, "Main");
   EXPECT_EQ(windowed->dataDir, "/home/p/.local/share/curbside");
   EXPECT_EQ(windowed->width, 1280);
@@ -65,7 +65,7 @@ TEST(Options, RefusesBadArgumentsWithOneClearLine) {
       {{"--seed", "99999999999999999999"}, "--seed: expected a whole number 0 or more, got '99999999999999999999'"},
       {{"--date", "2026-13-01"}, "--date: expected a real date YYYY-MM-DD, got '2026-13-01'"},
       {{"--date", "22.12.2026"}, "--date: expected a real date YYYY-MM-DD, got '22.12.2026'"},
-      {{"--ads", "always"}, "--ads: expected manual, demo or instant, got 'always'"},
+      {{"--ads", "always"}, "--ads: expected manual, demo, instant or desktop, got 'always'"},
       {{"--size", "800"}, "--size: expected WIDTHxHEIGHT, e.g. 1280x720, got '800'"},
       {{"--size", "0x600"}, "--size: expected WIDTHxHEIGHT, e.g. 1280x720, got '0x600'"},
       {{"--size", "800x-6"}, "--size: expected WIDTHxHEIGHT, e.g. 1280x720, got '800x-6'"},

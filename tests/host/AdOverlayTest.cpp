@@ -76,5 +76,28 @@ TEST(AdOverlayManual, SaysItWaitsForTheHostOverAnOpaqueScreen) {
   EXPECT_EQ(shapes[2].text, "等待宿主结束视频 · waiting for the host to end the video");
 }
 
+// A desktop video: the skip button pays (in the stand-in's next tick), the
+// cross closes it unpaid; both stay inside the screen either way up.
+TEST(AdOverlayDesktop, TheSkipButtonEndsTheVideoAndTheCrossClosesIt) {
+  Log log;
+  log.SetEcho(false);
+  StandInAds ads{log, StandInAds::DefaultSettings(StandInAds::Mode::Desktop)};
+  AdOverlay overlay{ads};
+  for (ScreenSize screen : {ScreenSize{1280, 720}, ScreenSize{720, 1280}}) {
+    UiBox skip = AdOverlay::SkipBox(screen), all = CanvasBox(screen);
+    EXPECT_TRUE(all.Contains(skip.min) && all.Contains(skip.max));
+    EXPECT_GE(ToScreen(screen, skip.max).x - ToScreen(screen, skip.min).x, 80);
+    ads.CallStatic("showVideoInGame", {});
+    ASSERT_TRUE(overlay.Showing());
+    overlay.Press(screen, (skip.min + skip.max) / 2.0f);
+    EXPECT_TRUE(ads.videoShowing());  // paid and ended by the next tick
+    ads.Close();
+    ads.CallStatic("showVideoInGame", {});
+    UiBox cross = AdOverlay::CloseBox(screen);
+    overlay.Press(screen, (cross.min + cross.max) / 2.0f);
+    EXPECT_FALSE(ads.videoShowing());
+  }
+}
+
 }  // namespace
 }  // namespace eng

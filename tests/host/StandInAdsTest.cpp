@@ -4,6 +4,7 @@
 
 #include "../app/DriverProbe.h"
 #include "../support/TestEngine.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace {
 
@@ -149,6 +150,55 @@ TEST(StandInAds, InstantVideosPayInTheNextFrame) {
   f.Frames(10);
   EXPECT_EQ(f.probe->paid, 1);
   EXPECT_TRUE(f.t.Logged("android: rewarded video watched, viewsuccess to Bridge2"));
+}
+
+// The bridge's outcome code, as the stand-in reads it by the field's name.
+struct AdsOutcomeCode : eng::Behaviour {
+  int viewstate = 0;
+  void Fields(eng::FieldVisitor& v) override { v("viewstate", viewstate); }
+};
+CURBSIDE_CLASS(AdsOutcomeCode);
+
+TEST(StandInAds, DesktopShowsNoInterstitialAndAShortVideoThatSaysWhatItPays) {
+  AdsFixture f(Mode::Desktop);
+  auto* code = f.probe->object().AddBehaviour<AdsOutcomeCode>();
+  EXPECT_EQ(f.ads.CallStaticInt("getAdSwitch1"), 0);
+  f.ads.CallStatic("showAdInGame", {"main"});
+  EXPECT_FALSE(f.ads.interstitialShowing());
+  EXPECT_TRUE(f.t.Logged("android: showAdInGame(main)"));
+  // Each outcome code has its words; an unknown one a plain promise.
+  const std::pair<int, const char*> cases[] = {{1, "看完得 200 金钱"}, {8, "看完领取双倍每日奖励"}, {0, "看完可得奖励"}};
+  for (auto [outcome, words] : cases) {
+    SCOPED_TRACE(outcome);
+    code->viewstate = outcome;
+    int paid = f.probe->paid;
+    f.AskVideo();
+    f.Frames(1);
+    EXPECT_EQ(f.ads.videoPays(), words);
+    EXPECT_EQ(f.ads.skipLabel(), "跳过并领取");
+    EXPECT_NEAR(f.ads.videoSecondsLeft(), 2.9, 1e-4);
+    f.Frames(28);
+    EXPECT_TRUE(f.ads.videoShowing());
+    f.Frames(2);  // 3 s: paid
+    EXPECT_FALSE(f.ads.videoShowing());
+    EXPECT_EQ(f.probe->paid, paid + 1);
+  }
+  // Skipped: paid in the next frame; closed: never.
+  f.AskVideo();
+  f.Frames(3);
+  f.ads.Skip();
+  f.Frames(1);
+  EXPECT_FALSE(f.ads.videoShowing());
+  EXPECT_EQ(f.probe->paid, 4);
+  f.AskVideo();
+  f.Frames(3);
+  EXPECT_TRUE(f.ads.Close());
+  f.Frames(40);
+  EXPECT_EQ(f.probe->paid, 4);
+  f.ads.Skip();  // nothing open: nothing to skip
+  f.AskVideo();
+  f.Frames(1);
+  EXPECT_TRUE(f.ads.videoShowing());
 }
 
 }  // namespace
