@@ -290,16 +290,19 @@ TEST_F(FilledMenu, ReviveWaitsForTheFinishedVideo) {
   EXPECT_TRUE(Shown("Canvas/loading"));
 }
 
-TEST_F(FilledMenu, DeleteReloadsTheMenuWithThatSlotEmpty) {
+TEST_F(FilledMenu, DeleteAsksFirstThenReloadsTheMenuOnTheSlotListWithThatSlotEmpty) {
   prefs().SetInt("hp", 12);
   Tap("Canvas/main2/dataobj1/filled");
   Tap("Canvas/continuefile/delete");
+  EXPECT_TRUE(Shown("Canvas/deleteconfirm"));
+  EXPECT_TRUE(prefs().Has("data1"));  // nothing is gone before the yes
+  Tap("Canvas/deleteconfirm/yes");
   t.Frames(1);
   EXPECT_FALSE(prefs().Has("data1"));
   EXPECT_EQ(prefs().GetString("data3"), kAlive);
   EXPECT_EQ(prefs().GetInt("hp"), 12);
-  EXPECT_TRUE(Shown("Canvas/main1"));  // a fresh menu
-  OpenList();
+  EXPECT_FALSE(Shown("Canvas/main1"));  // a fresh menu, on the slot list
+  t.Frames(1);
   EXPECT_TRUE(Shown("Canvas/main2/dataobj1/empty"));
   EXPECT_TRUE(Shown("Canvas/main2/dataobj3/filled"));
 }
