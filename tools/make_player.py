@@ -88,16 +88,20 @@ player = {
 
 # The arrow lies flat in its y-z plane and points along +z; aimed with no up
 # hint and rolled a quarter turn about its length, it lies level over the head.
+# Its face is tipped up by TILT, nose first, toward a camera behind and above
+# the walker, which would otherwise see the flat shape edge-on as a bar; the
+# aim (where the nose points, seen from above) stays the same.
 GOLD, GOLD_DARK = 0xffc83d, 0xc98a12
+TILT = 40
 arrow = {
     "name": "Arrow",
     "components": [{"class": "daohang"}],
-    "children": [
-        part("shaft", (0, 0, -0.12), (0.06, 0.16, 0.5), GOLD),
-        part("headL", (0, 0.11, 0.16), (0.07, 0.14, 0.36), GOLD, rot=(40, 0, 0)),
-        part("headR", (0, -0.11, 0.16), (0.07, 0.14, 0.36), GOLD, rot=(-40, 0, 0)),
-        part("tip", (0, 0, 0.26), (0.08, 0.12, 0.12), GOLD_DARK),
-    ],
+    "children": [{"name": "face", "rotation": [0, TILT, 0], "children": [
+        part("shaft", (0, 0, -0.12), (0.1, 0.16, 0.5), GOLD),
+        part("headL", (0, 0.11, 0.16), (0.1, 0.14, 0.36), GOLD, rot=(40, 0, 0)),
+        part("headR", (0, -0.11, 0.16), (0.1, 0.14, 0.36), GOLD, rot=(-40, 0, 0)),
+        part("tip", (0, 0, 0.26), (0.12, 0.12, 0.12), GOLD_DARK),
+    ]}],
 }
 
 if __name__ == "__main__":

@@ -87,6 +87,17 @@ std::string ItemName(const eng::StringTable& table, const ObjectInfo& info) {
   return Shown(table, info, "name", info.name);
 }
 
+std::string ItemEffect(const eng::StringTable& table, const ObjectInfo& info) {
+  if (info.type == ObjectType::waste) return table.Format("item.sells_for", info.price_sell);
+  if (info.type == ObjectType::lottery) return table.Get("item.lottery_effect");
+  std::string out;
+  const std::pair<const char*, int> gains[] = {
+      {"common.health", info.hp}, {"common.food", info.hungry}, {"common.thirst", info.thirsty}};
+  for (auto [word, n] : gains)
+    if (n != 0) out += (out.empty() ? "" : "  ") + table.Get(word) + (n > 0 ? " +" : " ") + std::to_string(n);
+  return out;
+}
+
 std::string ItemAbout(const eng::StringTable& table, const ObjectInfo& info) {
   return Shown(table, info, "about", info.description);
 }

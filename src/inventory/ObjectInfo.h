@@ -33,4 +33,7 @@ std::optional<ObjectInfo> ParseObjectInfo(std::string_view record, std::string* 
 // ("item.101.name", "item.101.about") in the player's language, else the
 // catalogue's own words.
 std::string ItemName(const eng::StringTable& table, const ObjectInfo& info);
+// What the item does for the player, in words: food its gains ("饱食 +20
+// 口渴 +5"), waste what the waste buyer pays, a lottery ticket that it can win.
+std::string ItemEffect(const eng::StringTable& table, const ObjectInfo& info);
 std::string ItemAbout(const eng::StringTable& table, const ObjectInfo& info);

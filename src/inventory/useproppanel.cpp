@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "inventory/BagItemGrid.h"
 #include "inventory/bag.h"
+#include "inventory/propinfo.h"
+#include "survival/CityNotice.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ void useproppanel::Open(BagItemGrid& cell, const ObjectInfo& entry) {
   id = cell.id;
   SetText(object().child(4), ItemName(engine().strings(), entry));
   SetText(object().child(5), ItemAbout(engine().strings(), entry));
+  SetText(object().child(6), ItemEffect(engine().strings(), entry));
   if (eng::Object* useButton = object().child(1)) useButton->SetActive(entry.type != ObjectType::waste);
 }
 
@@ -29,7 +32,14 @@ BagItemGrid* useproppanel::Held() const {
 }
 
 void useproppanel::use() {
-  if (BagItemGrid* cell = Held()) cell->useprop(id);
+  if (BagItemGrid* cell = Held()) {
+    auto entry = propinfo::Find(id);
+    cell->useprop(id);
+    if (entry && entry->type == ObjectType::food) {
+      const eng::StringTable& table = engine().strings();
+      CityNotice::Show(engine(), table.Format("item.used", ItemName(table, *entry), ItemEffect(table, *entry)));
+    }
+  }
   close();
 }
 

@@ -6,7 +6,8 @@ class BagItemGrid;
 struct ObjectInfo;
 
 // The item use panel opened by tapping an icon. Children by index: 1 use,
-// 2 throw away, 3 close, 4 name, 5 description. Its buttons act on the cell
+// 2 throw away, 3 close, 4 name, 5 description, 6 what it gives. Using food
+// tells what it gave in a city notice. Its buttons act on the cell
 // and item of the tap, and only while that cell still holds that item (a
 // drag or a sale may have changed it since).
 class useproppanel : public eng::Behaviour {

@@ -9,6 +9,7 @@
 #include "persistence/PlayerState.h"
 #include "persistence/SlotData.h"
 #include "survival/Audio.h"
+#include "survival/NewcomerCard.h"
 
 void Main::Fields(eng::FieldVisitor& v) {
   v("main1", main1);
@@ -52,6 +53,7 @@ void Main::createnewfile(int num) {
   Audio::Sound(5);
   eng::Show(createfile, true);
   engine().prefs().SetInt("data", num);
+  engine().prefs().SetInt(NewcomerCard::KeyFor(num), 1);  // a new game: its first minutes get the card
 }
 
 void Main::closecreatefile() {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "inventory/bag.h"
+#include "rewards/GotNotice.h"
 #include "rewards/RewardDay.h"
 
 namespace {
@@ -45,6 +46,7 @@ void meirjiangli::getjiangli() {
   AdBridge::HideBanner();
   engine().prefs().SetInt("meirijiangli", 1);
   Give(2);
+  GotNotice(engine(), kItem, 2);
   ShowClaimable(false);
   eng::Show(meirpanel, false);
   eng::Show(doublegetpanel, false);  // a late video for the doubled offer must not pay too

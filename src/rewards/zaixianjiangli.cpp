@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "inventory/bag.h"
+#include "rewards/GotNotice.h"
 #include "rewards/RewardDay.h"
 
 namespace {
@@ -110,6 +111,7 @@ void zaixianjiangli::Claim(int num, bool enableWhenDone) {
     if (ShownPicture() == Picture(s)) stage = s;
   if (!stage) return;
   if (bag* b = bag::_instance.get()) b->GetId(kItems[stage - 1], num);
+  GotNotice(engine(), kItems[stage - 1], num);
   engine().prefs().SetInt(kKey, stage + 1);
   eng::Show(zaixianpanel, false);
   if (stage == 4) {

@@ -10,6 +10,7 @@
 #include "scavenging/LootTable.h"
 #include "scavenging/unlocking.h"
 #include "survival/Audio.h"
+#include "survival/CityNotice.h"
 
 namespace {
 
@@ -73,36 +74,22 @@ void suoxiang::unlocked() {
   Remove(engine(), lock_);
   const int today = engine().date().Today().DayNumber();
   if (engine().prefs().GetInt(key) == today) {
-    Notice(engine().strings().Get("search.crate_done"));
+    CityNotice::Show(engine(), engine().strings().Get("search.crate_done"));
     return;
   }
   const int id = DrawItem(engine().random());
   auto info = propinfo::Find(id);
   bag* b = bag::_instance.get();
   if (!info || !b || !b->CanTake(id)) {
-    Notice(engine().strings().Get("search.crate_bag_full"));
+    CityNotice::Show(engine(), engine().strings().Get("search.crate_bag_full"));
     return;
   }
   engine().prefs().SetInt(key, today);
   engine().log().Info("木箱打开了：" + std::to_string(id));
   Audio::Sound(35);
   b->GetId(id, 1);
-  Notice(engine().strings().Format("search.crate_opened", ItemName(engine().strings(), *info)));
+  CityNotice::Show(engine(), engine().strings().Format("search.crate_opened", ItemName(engine().strings(), *info)));
 }
-
-void suoxiang::Notice(const std::string& text) {
-  Remove(engine(), notice_);
-  eng::Object* o = Under(engine(), "Notice");
-  if (!o) return;
-  if (eng::Object* label = o->FindChild("text"))
-    if (auto* t = label->Get<eng::Text>()) t->text = text;
-  notice_ = o->ref();
-  CancelInvoke("hidenotice");
-  Invoke("hidenotice", 2);
-}
-
-void suoxiang::hidenotice() { Remove(engine(), notice_); }
 
 CURBSIDE_CLASS(suoxiang, c.op("openlock", &suoxiang::openlock)
-                             .op("unlocked", &suoxiang::unlocked)
-                             .op("hidenotice", &suoxiang::hidenotice););
+                             .op("unlocked", &suoxiang::unlocked););

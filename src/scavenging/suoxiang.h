@@ -26,11 +26,9 @@ class suoxiang : public eng::Behaviour {
   void openlock();
   // The lock was picked.
   void unlocked();
-  void hidenotice();
 
  private:
   void Offer();
-  void Notice(const std::string& text);
-  eng::ObjectRef offer_, lock_, notice_;
+  eng::ObjectRef offer_, lock_;
   bool inside_ = false;  // the player body stands in the trigger
 };

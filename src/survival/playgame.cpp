@@ -77,6 +77,7 @@ void playgame::addhp(int num) {
     Audio::Sound(28);
     if (eng::Object* body = animator.get())
       if (auto* a = body->Get<eng::Animator>()) a->SetInteger("state", 7);
+    lastDeath = harm_;
     engine().log().Info("游戏结束");
     Invoke("GameOver", 2);
   } else if (hp >= 100) {
@@ -96,7 +97,9 @@ void playgame::AddNeed(int& value, int num, void (playgame::*show)(int), const e
   (this->*show)(num);
   if (value <= 0) {
     value = 0;
+    harm_ = &value == &hungry ? Death::Hunger : Death::Thirst;
     addhp(-1);
+    harm_ = Death::Health;
     Audio::Sound(33);
   } else if (value >= 100) {
     AdBridge::Interstitial("main");

@@ -21,6 +21,10 @@ class playgame : public eng::Behaviour {
   eng::ObjectRef hp50panel, hungry50panel, water50panel;
   eng::ObjectRef hp100panel, hungry100panel, water100panel;
 
+  // What ended the last run: health lost to harm, or to hunger or thirst at 0.
+  enum class Death { Health, Hunger, Thirst };
+  static inline Death lastDeath = Death::Health;
+
   void Fields(eng::FieldVisitor& v) override;
   void Awake() override;
   void Start() override;
@@ -52,4 +56,5 @@ class playgame : public eng::Behaviour {
                const eng::ObjectRef& panel100, const char* key);
   // Shows `num` on a read-out ("+3", "-1", "0") for 2 s, coloured when `colour`.
   void ShowAmount(const eng::ObjectRef& text, int num, bool colour, const char* close);
+  Death harm_ = Death::Health;  // what the health lost now is lost to
 };

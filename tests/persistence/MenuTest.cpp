@@ -180,6 +180,24 @@ TEST_F(Menu, NoticesCoverNoButtonOfTheOpenPanels) {
   }
 }
 
+// The loading bar and its text keep a margin from the screen's sides,
+// held either way.
+TEST_F(Menu, TheLoadingBarKeepsClearOfTheScreensSides) {
+  for (eng::ScreenSize size : {eng::ScreenSize{1280, 720}, eng::ScreenSize{720, 1280}}) {
+    SCOPED_TRACE(size.width);
+    e().screen() = size;
+    At("Canvas/loading")->SetActive(true);
+    t.Frames(1);
+    const eng::UiBox screen = eng::CanvasBox(e().screen());
+    for (const char* path : {"Canvas/loading/bar", "Canvas/loading/text"}) {
+      eng::UiBox box;
+      ASSERT_TRUE(eng::BoxOf(e(), *At(path), &box));
+      EXPECT_GE(box.min.x - screen.min.x, 40) << path;
+      EXPECT_GE(screen.max.x - box.max.x, 40) << path;
+    }
+  }
+}
+
 class FilledMenu : public Menu {
  protected:
   void SetUp() override {

@@ -2,6 +2,7 @@
 // controls, tapped as a player would at 1280x720.
 #include "CityTest.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "engine/world/Animator.h"
 
 namespace {
@@ -278,6 +279,53 @@ TEST_F(Overlay, CoinEffectFliesThreeCoinsAndRemovesItself) {
   EXPECT_TRUE(ref);
   Wait(0.1f);
   EXPECT_FALSE(ref);
+}
+
+// The floating stat and money read-outs are drawn under every panel that
+// may open over the street (a full-screen one shows its own read-out), not
+// over the bag, the shop, a search panel or the scratch ticket.
+TEST_F(Overlay, FloatingReadOutsDrawUnderEveryPanel) {
+  EnterCity();
+  stats().addmoney(5);
+  stats().addhp(-1);
+  Tap("Canvas/GamePanel/bagbutton");
+  e().Instantiate("laji2", At("Canvas"));
+  e().Instantiate("caipiao", At("Canvas"));
+  At("Canvas/shoppanel")->SetActive(true);
+  t.Frames(1);
+  std::vector<std::string> order;
+  eng::WalkUi(e(), [&](eng::Object& o, const eng::UiBox&) {
+    if (o.parent() == At("Canvas")) order.push_back(o.name());
+  });
+  auto at = [&](const std::string& name) {
+    auto it = std::find(order.begin(), order.end(), name);
+    EXPECT_NE(it, order.end()) << name << " is not drawn";
+    return it - order.begin();
+  };
+  for (const char* readout : {"hptext", "moneytext"})
+    for (const char* panel : {"bag", "shoppanel", "laji2(Clone)", "caipiao(Clone)"}) {
+      SCOPED_TRACE(std::string(readout) + " and " + panel);
+      EXPECT_LT(at(readout), at(panel));
+    }
+}
+
+// Held either way, the stats board keeps a gap to the buttons beside it.
+TEST_F(Overlay, HeldEitherWayTheStatsBoardKeepsClearOfTheButtonsBesideIt) {
+  for (eng::ScreenSize size : {eng::ScreenSize{1280, 720}, eng::ScreenSize{720, 1280}}) {
+    SCOPED_TRACE(size.width);
+    e().screen() = size;
+    EnterCity();
+    t.Frames(1);
+    eng::UiBox board, button;
+    ASSERT_TRUE(eng::BoxOf(e(), *At("Canvas/GamePanel/statsback"), &board));
+    for (const char* path : {"Canvas/GamePanel/pause", "Canvas/GamePanel/viewmoney"}) {
+      SCOPED_TRACE(path);
+      ASSERT_TRUE(eng::BoxOf(e(), *At(path), &button));
+      const bool apart = board.max.x + 8 <= button.min.x || button.max.x + 8 <= board.min.x ||
+                         board.max.y + 8 <= button.min.y || button.max.y + 8 <= board.min.y;
+      EXPECT_TRUE(apart);
+    }
+  }
 }
 
 }  // namespace
