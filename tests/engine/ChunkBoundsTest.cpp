@@ -13,7 +13,7 @@ std::string Le(uint32_t v) { return {char(v), char(v >> 8), char(v >> 16), char(
 std::string Be(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 
 TEST(ChunkBounds, ClaimsPastTheEndAreCutToTheBytesThereAre) {
-  const ChunkLayout riff{.evenPadded = true}, png{.bigEndian = true, .lengthAt = 0, .trailer = 4};
+  const ChunkLayout riff = kRiffChunks, png = kPngChunks;
   struct Case {
     const char* what;
     std::string file;
@@ -34,6 +34,9 @@ TEST(ChunkBounds, ClaimsPastTheEndAreCutToTheBytesThereAre) {
        "SIGNATUR" + Be(2) + "IHDR" + "ab" + "CRC!"},
       {"png idat claiming 2 GB, cut before its CRC", "SIGNATUR" + Be(0x7ffffff0) + "IDAT" + "ab", 8, png,
        "SIGNATUR"},
+      {"png empty idat left out, empty iend kept",
+       "SIGNATUR" + Be(0) + "IDAT" + "CRC!" + Be(1) + "IDAT" + "a" + "CRC!" + Be(0) + "IEND" + "CRC!", 8, png,
+       "SIGNATUR" + Be(1) + "IDAT" + "a" + "CRC!" + Be(0) + "IEND" + "CRC!"},
       {"png cut inside a length", "SIGNATUR" + Be(2) + "IHDR" + "ab" + "CRC!" + "\x7f\xff", 8, png, ""},
   };
   for (const Case& c : cases) {

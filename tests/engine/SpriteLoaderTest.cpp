@@ -35,6 +35,13 @@ TEST(SpriteLoader, ReadsThePixelsAsWritten) {
   EXPECT_EQ(s.height, 2);
   EXPECT_EQ(s.border, 0);
   EXPECT_EQ(s.rgba, kPixels);
+  // An empty image-data chunk before the real one changes nothing (the
+  // decoder would copy into a buffer it has not made yet).
+  const std::string png = Png(3, 2, kPixels);
+  const size_t idat = png.find("IDAT") - 4;
+  const std::string emptyFirst = png.substr(0, idat) + std::string("\0\0\0\0IDAT", 8) + "CRC!" + png.substr(idat);
+  ASSERT_TRUE(SpriteLoader::Decode(emptyFirst, &s, &error)) << error;
+  EXPECT_EQ(s.rgba, kPixels);
   // A picture without alpha reads opaque.
   ASSERT_TRUE(SpriteLoader::Decode(Png(1, 1, {9, 8, 7}, 3), &s, &error)) << error;
   EXPECT_EQ(s.rgba, (std::vector<uint8_t>{9, 8, 7, 255}));

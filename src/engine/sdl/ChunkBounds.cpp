@@ -1,5 +1,6 @@
 #include "engine/sdl/ChunkBounds.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace eng {
@@ -23,7 +24,13 @@ std::string BoundChunks(std::string_view file, size_t first, ChunkLayout layout)
       for (int i = 0; i < 4; ++i) bytes[place(at, i)] = char((room >> (8 * i)) & 0xff);
       break;
     }
-    at += 8 + size_t(length) + layout.trailer + (layout.evenPadded ? length & 1 : 0);
+    const size_t end = at + 8 + size_t(length) + layout.trailer + (layout.evenPadded ? length & 1 : 0);
+    const size_t typeAt = layout.lengthAt == 0 ? 4 : 0;
+    if (length == 0 && !layout.dropEmpty.empty() && bytes.compare(at + typeAt, 4, layout.dropEmpty) == 0) {
+      bytes.erase(at, std::min(end, bytes.size()) - at);
+      continue;
+    }
+    at = end;
   }
   return bytes;
 }

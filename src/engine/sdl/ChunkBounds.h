@@ -13,7 +13,15 @@ struct ChunkLayout {
   size_t lengthAt = 4;     // RIFF: type, then length; PNG: length first (0)
   size_t trailer = 0;
   bool evenPadded = false;  // RIFF pads odd data lengths with one byte
+  // Chunks of this type that hold nothing are left out (the picture
+  // decoder mishandles an empty image-data chunk); empty: none.
+  std::string_view dropEmpty;
 };
+
+// WAV files: RIFF chunks after the "WAVE" form type.
+inline constexpr ChunkLayout kRiffChunks{false, 4, 0, true, ""};
+// PNG files: chunks after the 8-byte signature, each closed by its CRC.
+inline constexpr ChunkLayout kPngChunks{true, 0, 4, false, "IDAT"};
 
 // The file with every chunk from `first` on cut to the bytes there are: a
 // chunk that claims more than the file holds would have the decoders set

@@ -34,7 +34,7 @@ std::vector<float> Resample(const std::vector<float>& in, int rate) {
 // "WAVE", so the chunks start after either.
 std::string WithBoundedChunks(std::string_view wav) {
   const size_t first = wav.substr(0, 4) == "RIFF" ? 12 : wav.substr(0, 4) == "WAVE" ? 4 : 0;
-  return first ? BoundChunks(wav, first, {.evenPadded = true}) : std::string(wav);
+  return first ? BoundChunks(wav, first, kRiffChunks) : std::string(wav);
 }
 
 bool Read(SDL_RWops* file, std::vector<float>* out, std::string* error) {

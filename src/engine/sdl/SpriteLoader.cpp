@@ -53,8 +53,7 @@ float RoundSquare(glm::vec2 p, float half, float round) {
 
 bool SpriteLoader::Decode(std::string_view png, SpriteImage* out, std::string* error) {
   int w = 0, h = 0, channels = 0;
-  // Chunks after the 8-byte signature: 4-byte big-endian length, type, data, CRC.
-  const std::string bytes = BoundChunks(png, 8, {.bigEndian = true, .lengthAt = 0, .trailer = 4});
+  const std::string bytes = BoundChunks(png, 8, kPngChunks);
   stbi_uc* px = bytes.size() > size_t(INT32_MAX)
                     ? nullptr
                     : stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &w, &h,
