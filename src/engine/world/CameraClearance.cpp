@@ -23,22 +23,31 @@ float Footprint(const glm::mat4& world) {
   return e[1];
 }
 
-// Whether the segment a-b crosses the unit mesh box of `world` grown by
+// The local half size on each axis of the unit mesh box of `world` grown by
 // `pad` metres on each side (the built-in meshes fit in the unit cube).
-bool Crosses(const glm::mat4& world, const glm::vec3& a, const glm::vec3& b, float pad) {
-  // The local half size of the grown box on each axis.
-  float halves[3];
+glm::vec3 GrownHalves(const glm::mat4& world, float pad) {
+  glm::vec3 halves;
   for (int i = 0; i < 3; ++i) {
     float extent = glm::length(glm::vec3(world[i]));
     halves[i] = 0.5f + (extent > 1e-6f ? pad / extent : 0);
   }
-  // Most of the scene is nowhere near the line of sight: the grown box's
-  // bounds in world axes tell that without inverting the transform.
+  return halves;
+}
+
+// Whether that grown box reaches the world-axis box lo-hi. Most of the
+// scene is nowhere near the lines of sight, and this tells it without
+// inverting the transform.
+bool Near(const glm::mat4& world, const glm::vec3& halves, const glm::vec3& lo, const glm::vec3& hi) {
   for (int i = 0; i < 3; ++i) {
     float reach = 0;
     for (int j = 0; j < 3; ++j) reach += std::abs(world[j][i]) * halves[j];
-    if (std::min(a[i], b[i]) > world[3][i] + reach || std::max(a[i], b[i]) < world[3][i] - reach) return false;
+    if (lo[i] > world[3][i] + reach || hi[i] < world[3][i] - reach) return false;
   }
+  return true;
+}
+
+// Whether the segment a-b crosses the grown box.
+bool Crosses(const glm::mat4& world, const glm::vec3& halves, const glm::vec3& a, const glm::vec3& b) {
   glm::mat4 inv = glm::inverse(world);
   glm::vec3 p = glm::vec3(inv * glm::vec4(a, 1)), q = glm::vec3(inv * glm::vec4(b, 1));
   glm::vec3 d = q - p;
@@ -115,8 +124,16 @@ void CameraClearance::Fade(const glm::vec3& feet, const glm::vec3& eye) {
   std::vector<glm::vec3> sighted = {feet + glm::vec3(0, height, 0)};
   if (lowHeight >= 0 && lowHeight < height)
     for (float y : {lowHeight, (lowHeight + height) / 2}) sighted.push_back(feet + glm::vec3(0, y, 0));
+  glm::vec3 lo = eye, hi = eye;
+  for (const glm::vec3& p : sighted) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
   auto blocks = [&](const glm::mat4& world) {
-    return std::any_of(sighted.begin(), sighted.end(), [&](const glm::vec3& p) { return Crosses(world, p, eye, kPad); });
+    glm::vec3 halves = GrownHalves(world, kPad);
+    return Near(world, halves, lo, hi) && std::any_of(sighted.begin(), sighted.end(), [&](const glm::vec3& p) {
+             return Crosses(world, halves, p, eye);
+           });
   };
   auto walk = [&](auto& self, Object& o, const glm::mat4& parent) -> void {
     if (o.rect || &o == t) return;  // the interface, and the target itself
