@@ -252,6 +252,41 @@ TEST_F(Pointer, DragGoesToItsHandlerAndEndsOverTheObjectUnderThePointer) {
   EXPECT_EQ(ev.underPointer(), O("over"));
 }
 
+// Two fingers at once: a drag held by one while the other taps a button;
+// each gets its own press, drag and click. The input's pointer follows the
+// finger that went down on no control (it would swing the camera), and goes
+// back to the one still held when that lifts.
+TEST_F(Pointer, FingersHeldAtOnceEachPressDragAndClickTheirOwn) {
+  auto* probe = O("item")->Get<DragProbe>();
+  auto& ev = Events(*t.engine);
+  Input& in = t.engine->input();
+  ev.PointerDown(At(1230, 670), 1);
+  ev.PointerMove(At(1100, 600), 1);
+  ev.PointerDown(At(150, 150), 2);  // on "over", while the drag goes on
+  ev.PointerMove(At(1000, 500), 1);
+  ev.PointerUp(At(150, 150), 2);
+  t.Frames(1);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"say:canvas:over"}));
+  EXPECT_EQ(probe->seen, (std::vector<std::string>{"down", "begin", "drag", "drag"}));
+  EXPECT_TRUE(in.pointerHeld);
+  EXPECT_EQ(in.pointer, At(1000, 500));  // both on controls: the earliest held leads
+
+  ev.PointerDown(At(800, 400), 3);  // on nothing: it takes the view
+  ev.PointerMove(At(820, 400), 3);
+  ev.PointerMove(At(900, 450), 1);
+  t.Frames(1);
+  EXPECT_EQ(in.pointer, At(820, 400));
+  EXPECT_EQ(ev.underPointer(), nullptr);
+  ev.PointerUp(At(820, 400), 3);
+  ev.PointerMove(At(950, 450), 1);
+  ev.PointerUp(At(950, 450), 1);
+  t.Frames(1);
+  EXPECT_EQ(probe->seen, (std::vector<std::string>{"down", "begin", "drag", "drag", "drag", "drag", "end"}));
+  EXPECT_EQ(in.pointer, At(950, 450));
+  EXPECT_FALSE(in.pointerHeld);
+  EXPECT_FALSE(O("over")->Get<Button>()->pressed);
+}
+
 TEST_F(Pointer, PressingAnEntrySelectsItAndItsChangesFireTheEvent) {
   Tap(At(1100, 30));
   ASSERT_EQ(Events(*t.engine).selected(), O("entry"));

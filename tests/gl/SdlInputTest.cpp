@@ -92,11 +92,28 @@ TEST_F(SdlInput, MouseAndTouchClickTheButtonUnderThem) {
   Push(m);
   Frame();
   EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 2);
+  // A tap while another finger is held elsewhere (a thumb on the stick).
+  SDL_Event held{};
+  held.type = SDL_FINGERDOWN;
+  held.tfinger.fingerId = 7;
+  held.tfinger.x = 0.6f;
+  held.tfinger.y = 0.5f;
+  Push(held);
+  f.type = SDL_FINGERDOWN;
+  Push(f);
+  f.type = SDL_FINGERUP;
+  Push(f);
+  Frame();
+  EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 3);
+  held.type = SDL_FINGERUP;
+  Push(held);
+  Frame();
+  EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 3);
   // A press off the button clicks nothing.
   Mouse(SDL_MOUSEBUTTONDOWN, int(600 * s.x), int(300 * s.y));
   Mouse(SDL_MOUSEBUTTONUP, int(600 * s.x), int(300 * s.y));
   Frame();
-  EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 2);
+  EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 3);
 }
 
 // While the host's overlay shows, presses (mouse or finger) go to it in

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlBackend.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -143,11 +144,11 @@ bool SdlBackend::Pump(Engine& engine) {
   return !closed_;
 }
 
-void SdlBackend::Press(Engine& engine, glm::vec2 at) {
+void SdlBackend::Press(Engine& engine, glm::vec2 at, int pointer) {
   if (HostOverlay* overlay = engine.overlay(); overlay && overlay->Showing())
     overlay->Press(engine.screen(), ToCanvas(engine.screen(), at));
   else
-    Events(engine).PointerDown(at);
+    Events(engine).PointerDown(at, pointer);
 }
 
 void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
@@ -177,18 +178,20 @@ void SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      if (fingerDown_ && e.tfinger.fingerId != finger_) break;  // one pointer: the first finger down
-      if (!fingerDown_ && e.type != SDL_FINGERDOWN) break;
+      // Each finger held is a pointer of its own (1, 2, ...; the mouse is 0).
+      auto held = fingers_.find(e.tfinger.fingerId);
+      if (held == fingers_.end() && e.type != SDL_FINGERDOWN) break;
       glm::vec2 at(e.tfinger.x * engine.screen().width, e.tfinger.y * engine.screen().height);
       if (e.type == SDL_FINGERDOWN) {
-        Press(engine, at);
-        fingerDown_ = true;
-        finger_ = e.tfinger.fingerId;
+        int pointer = 1;
+        while (std::any_of(fingers_.begin(), fingers_.end(), [&](auto& f) { return f.second == pointer; })) ++pointer;
+        fingers_[e.tfinger.fingerId] = pointer;
+        Press(engine, at, pointer);
       } else if (e.type == SDL_FINGERMOTION) {
-        events.PointerMove(at);
+        events.PointerMove(at, held->second);
       } else {
-        events.PointerUp(at);
-        fingerDown_ = false;
+        events.PointerUp(at, held->second);
+        fingers_.erase(held);
       }
       break;
     }

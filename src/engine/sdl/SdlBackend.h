@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <glm/vec2.hpp>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -37,7 +38,7 @@ class SdlBackend : public Backend {
   void FollowTextEntry(Engine& engine);
   // A pointer press: the host's overlay takes it while it shows, else the
   // user interface does.
-  void Press(Engine& engine, glm::vec2 at);
+  void Press(Engine& engine, glm::vec2 at, int pointer = 0);
   glm::vec2 Pixels(float windowX, float windowY) const;  // window points to drawable pixels
   TextEntry* Entry(Engine& engine) const;                 // the selected text entry taking input
 
@@ -49,8 +50,7 @@ class SdlBackend : public Backend {
   bool textInput_ = false;
   bool closed_ = false;
   bool redraw_ = true;  // the next frame is drawn even if its picture did not change
-  SDL_FingerID finger_ = 0;
-  bool fingerDown_ = false;
+  std::map<SDL_FingerID, int> fingers_;  // the fingers held, as pointers
 };
 
 }  // namespace eng

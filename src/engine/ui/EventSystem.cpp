@@ -44,12 +44,12 @@ void EventSystem::Send(Object* o, PointerKind kind, PointerEvent& e) {
     if (b->PointerEvents() & kind) b->OnPointer(kind, e);
 }
 
-PointerEvent EventSystem::Event(glm::vec2 at) {
+PointerEvent EventSystem::Event(const Press& p, glm::vec2 at, Object* hit) {
   PointerEvent e;
   e.position = at;
-  e.pressPosition = pressAt_;
-  e.delta = at - last_;
-  e.under = under_;
+  e.pressPosition = p.pressAt;
+  e.delta = at - p.last;
+  e.under = hit ? hit->ref() : ObjectRef();
   return e;
 }
 
@@ -65,14 +65,20 @@ void EventSystem::Process() {
     Raw r = queue_.front();
     queue_.pop_front();
     Object* hit = Raycast(r.at);
-    under_ = hit ? hit->ref() : ObjectRef();
-    // A press is no movement: a finger that touches down elsewhere jumps there.
-    if (r.kind != Kind::Down) engine_.input().pointerDelta += r.at - engine_.input().pointer;
-    engine_.input().pointer = r.at;
-    if (r.kind == Kind::Down) Down(r.at);
-    if (r.kind == Kind::Move) Move(r.at);
-    if (r.kind == Kind::Up) Up(r.at);
-    last_ = r.at;
+    if (Follows(r, hit)) {
+      if (presses_.empty()) view_ = r.pointer;
+      under_ = hit ? hit->ref() : ObjectRef();
+      // A press is no movement: a finger that touches down elsewhere jumps there.
+      if (r.kind != Kind::Down) engine_.input().pointerDelta += r.at - engine_.input().pointer;
+      engine_.input().pointer = r.at;
+    }
+    if (r.kind == Kind::Down) {
+      Down(r.pointer, r.at, hit);
+    } else if (auto p = presses_.find(r.pointer); p != presses_.end()) {
+      if (r.kind == Kind::Move) Move(p->second, r.at, hit);
+      if (r.kind == Kind::Up) Up(r.pointer, r.at, hit);
+    }
+    if (auto p = presses_.find(r.pointer); p != presses_.end()) p->second.last = r.at;
   }
 }
 
@@ -107,51 +113,67 @@ void EventSystem::PressShortcuts() {
   }
 }
 
-void EventSystem::Down(glm::vec2 at) {
-  pressed_ = true;
-  dragging_ = false;
+// With nothing held, any pointer (the mouse moving about); else the view
+// pointer, or a finger going down on no control while the view pointer
+// holds one (it takes over the view).
+bool EventSystem::Follows(const Raw& r, Object* hit) const {
+  if (presses_.empty() || r.pointer == view_) return true;
+  return r.kind == Kind::Down && presses_.at(view_).onControl && !hit;
+}
+
+void EventSystem::ChooseView() {
+  const Press* best = nullptr;
+  for (auto& [pointer, p] : presses_)
+    if (!best || (best->onControl && !p.onControl) || (best->onControl == p.onControl && p.order < best->order)) {
+      best = &p;
+      view_ = pointer;
+    }
+}
+
+void EventSystem::Down(int pointer, glm::vec2 at, Object* hit) {
+  Press& p = presses_[pointer] = Press{};
+  p.pressAt = p.last = at;
+  p.onControl = hit != nullptr;
+  p.order = pressCount_++;
+  ChooseView();
   engine_.input().pointerHeld = true;
-  pressAt_ = last_ = at;
-  Object* hit = under_.get();
   Object* select = Handler(hit, kSelect);
   SetSelected(select);
   Object* down = Handler(hit, kPointerDown);
   Object* click = Handler(hit, kPointerClick);
   Object* drag = Handler(hit, kBeginDrag | kDrag | kEndDrag);
-  pressTarget_ = down ? down->ref() : ObjectRef();
-  clickTarget_ = click ? click->ref() : ObjectRef();
-  dragTarget_ = drag ? drag->ref() : ObjectRef();
+  p.pressTarget = down ? down->ref() : ObjectRef();
+  p.clickTarget = click ? click->ref() : ObjectRef();
+  p.dragTarget = drag ? drag->ref() : ObjectRef();
   if (auto* b = down ? down->Get<Button>() : nullptr; b && b->interactable) ++buttonPresses_;
-  PointerEvent e = Event(at);
+  PointerEvent e = Event(p, at, hit);
   Send(down, kPointerDown, e);
 }
 
-void EventSystem::Move(glm::vec2 at) {
-  if (!pressed_ || at == last_) return;
-  PointerEvent e = Event(at);
-  Object* drag = dragTarget_.get();
+void EventSystem::Move(Press& p, glm::vec2 at, Object* hit) {
+  if (at == p.last) return;
+  PointerEvent e = Event(p, at, hit);
+  Object* drag = p.dragTarget.get();
   if (!drag) return;
-  if (!dragging_ && glm::length(at - pressAt_) >= dragThreshold) {
-    dragging_ = true;
+  if (!p.dragging && glm::length(at - p.pressAt) >= dragThreshold) {
+    p.dragging = true;
     Send(drag, kBeginDrag, e);
   }
-  if (dragging_) Send(drag, kDrag, e);
+  if (p.dragging) Send(drag, kDrag, e);
 }
 
-void EventSystem::Up(glm::vec2 at) {
-  if (!pressed_) return;
-  Move(at);
-  pressed_ = false;
-  engine_.input().pointerHeld = false;
-  PointerEvent e = Event(at);
-  Send(pressTarget_.get(), kPointerUp, e);
-  if (dragging_) Send(dragTarget_.get(), kEndDrag, e);
-  Object* click = clickTarget_.get();
-  if (click && !dragging_ && Handler(under_.get(), kPointerClick) == click) Send(click, kPointerClick, e);
-  dragging_ = false;
-  pressTarget_.reset();
-  clickTarget_.reset();
-  dragTarget_.reset();
+void EventSystem::Up(int pointer, glm::vec2 at, Object* hit) {
+  Press& p = presses_.at(pointer);
+  Move(p, at, hit);
+  Press done = std::move(p);
+  presses_.erase(pointer);
+  if (pointer == view_ && !presses_.empty()) ChooseView();
+  engine_.input().pointerHeld = presses_.count(view_) > 0;
+  PointerEvent e = Event(done, at, hit);
+  Send(done.pressTarget.get(), kPointerUp, e);
+  if (done.dragging) Send(done.dragTarget.get(), kEndDrag, e);
+  Object* click = done.clickTarget.get();
+  if (click && !done.dragging && Handler(hit, kPointerClick) == click) Send(click, kPointerClick, e);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <glm/vec2.hpp>
+#include <map>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -22,9 +23,14 @@ struct PointerEvent {
 
 // Routes the pointer to the user interface: each press, move and release
 // goes to the topmost element under the pointer that takes pointer hits,
-// then up its parents to the first behaviour that handles that kind. A
-// system of the frame loop: added first, so pointer events are handled after
-// the set-ups and before physics and the per-frame steps. A gamepad's d-pad
+// then up its parents to the first behaviour that handles that kind. Several
+// pointers (fingers) may be held at once, each with its own press, drag and
+// click: a thumb on the stick while another taps a button. The input's
+// pointer (position, movement, held) and underPointer() follow one of them,
+// the view pointer: preferably a press that began on no control (a finger
+// swinging the camera), else the earliest held. A system of the frame loop:
+// added first, so pointer events are handled after the set-ups and before
+// physics and the per-frame steps. A gamepad's d-pad
 // walks the controls first (PadFocus); its A button taps the focused one.
 class EventSystem : public System {
  public:
@@ -33,10 +39,11 @@ class EventSystem : public System {
     Process();
     PressShortcuts();
   }
-  // Raw pointer input, handled in order during the next frame.
-  void PointerDown(glm::vec2 screen) { queue_.push_back({Kind::Down, screen}); }
-  void PointerMove(glm::vec2 screen) { queue_.push_back({Kind::Move, screen}); }
-  void PointerUp(glm::vec2 screen) { queue_.push_back({Kind::Up, screen}); }
+  // Raw pointer input, handled in order during the next frame; `pointer`
+  // tells apart the fingers held at once (the mouse: 0).
+  void PointerDown(glm::vec2 screen, int pointer = 0) { queue_.push_back({Kind::Down, screen, pointer}); }
+  void PointerMove(glm::vec2 screen, int pointer = 0) { queue_.push_back({Kind::Move, screen, pointer}); }
+  void PointerUp(glm::vec2 screen, int pointer = 0) { queue_.push_back({Kind::Up, screen, pointer}); }
   void Process();
   // Presses the button of each key pressed this frame that has a shown,
   // reachable KeyShortcut (the frontmost); the key is then consumed.
@@ -61,18 +68,32 @@ class EventSystem : public System {
   struct Raw {
     Kind kind;
     glm::vec2 at;
+    int pointer;
   };
-  void Down(glm::vec2 at);
-  void Move(glm::vec2 at);
-  void Up(glm::vec2 at);
+  // One held pointer: where it went down, what it pressed, whether it drags.
+  struct Press {
+    ObjectRef pressTarget, clickTarget, dragTarget;
+    glm::vec2 pressAt{0}, last{0};
+    bool dragging = false;
+    bool onControl = false;  // it went down on something that takes hits
+    long order = 0;          // presses before it went down
+  };
+  void Down(int pointer, glm::vec2 at, Object* hit);
+  void Move(Press& p, glm::vec2 at, Object* hit);
+  void Up(int pointer, glm::vec2 at, Object* hit);
+  // Whether the input's pointer follows this event.
+  bool Follows(const Raw& r, Object* hit) const;
+  // The pointer the input follows, after a press or a release.
+  void ChooseView();
   void Send(Object* o, PointerKind kind, PointerEvent& e);
-  PointerEvent Event(glm::vec2 at);
+  static PointerEvent Event(const Press& p, glm::vec2 at, Object* hit);
 
   Engine& engine_;
   std::deque<Raw> queue_;
-  ObjectRef under_, selected_, pressTarget_, clickTarget_, dragTarget_;
-  glm::vec2 pressAt_{0}, last_{0};
-  bool pressed_ = false, dragging_ = false;
+  ObjectRef under_, selected_;
+  std::map<int, Press> presses_;  // by pointer, while held
+  long pressCount_ = 0;
+  int view_ = 0;  // the pointer the input follows
   unsigned buttonPresses_ = 0;
   PadFocus focus_;
 };
