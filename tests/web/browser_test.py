@@ -73,8 +73,7 @@ def main():
         page.tap(VIDEO, settle=2.0)  # paid at once, saved, and within a second in IndexedDB
         money = page.prefs().get('money')
         good &= check('a watched video pays 200', money == 200, f'money {money}')
-        page.d.refresh()
-        page.open()
+        page.open()  # navigating to the page again reloads it
         page.shot('reloaded')
         money = page.prefs().get('money')
         good &= check('the money is still there after a reload', money == 200, f'money {money}')
