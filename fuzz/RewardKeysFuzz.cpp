@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzServices.h"
 #include "ads/AllDay.h"
 #include "engine/core/Engine.h"
 #include "engine/device/ParseNumber.h"
@@ -31,19 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else prefs.SetString(key, std::string(piece));
     start = end + 1;
   }
-  eng::FixedDate date({2026, 12, 22});
-  eng::RandomSource random(1);
-  eng::LoggingStorePages pages(log);
-  eng::AppControl app;
-  eng::Services services;
-  services.log = &log;
-  services.prefs = &prefs;
-  services.date = &date;
-  services.random = &random;
-  services.storePages = &pages;
-  services.app = &app;
-  eng::Engine engine(services, eng::Assets("/nonexistent"));
-  const bool listed = prefs.GetString("AllDay").find(date.Today().LongText()) != std::string::npos;
+  FuzzServices fuzz(log, prefs);
+  eng::Engine engine(fuzz.services, eng::Assets("/nonexistent"));
+  const bool listed = prefs.GetString("AllDay").find(fuzz.date.Today().LongText()) != std::string::npos;
   if (IsNewDay(engine) == listed || IsNewDay(engine)) std::abort();
   const char* dayKey = "meirijianglitoday";
   const bool same = prefs.Has(dayKey) ? prefs.GetInt(dayKey) == 20261222 : prefs.GetInt("today") == 20261222;

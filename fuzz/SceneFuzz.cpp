@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzServices.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -47,19 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   eng::Log log;
   log.SetEcho(false);
   eng::PrefStore prefs(log);
-  eng::FixedDate date({2026, 12, 22});
-  eng::RandomSource random(1);
-  eng::LoggingStorePages pages(log);
-  eng::AppControl app;
-  eng::Services services;
-  services.log = &log;
-  services.prefs = &prefs;
-  services.date = &date;
-  services.random = &random;
-  services.storePages = &pages;
-  services.app = &app;
-  services.dataDir = Root() + "/";
-  eng::Engine engine(services, eng::Assets(Root()));
+  FuzzServices fuzz(log, prefs, Root() + "/");
+  eng::Engine engine(fuzz.services, eng::Assets(Root()));
   std::string error;
   const bool loaded = engine.LoadSceneNow("f", &error);
   if (!loaded && error.empty()) std::abort();
