@@ -488,10 +488,10 @@ void PrefStore::Tick(double wallSeconds) {
   // longer than a tenth of a second is not taken as the pace), and the
   // write itself is given a few hundredths.
   constexpr double kLongestStep = 0.1, kWriteTime = 0.02;
-  step_ = std::clamp(wallSeconds - now_, 0.0, kLongestStep);
+  const double step = std::clamp(wallSeconds - now_, 0.0, kLongestStep);
   now_ = wallSeconds;
   if (now_ < pendingSince_) pendingSince_ = now_;  // the clock was reset
-  if (!dirty_.empty() && now_ - pendingSince_ + step_ + kWriteTime >= 1.0) Save();
+  if (!dirty_.empty() && now_ - pendingSince_ + step + kWriteTime >= 1.0) Save();
 }
 
 void PrefStore::Flush() {

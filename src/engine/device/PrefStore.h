@@ -74,7 +74,6 @@ class PrefStore {
   std::map<std::string, PrefValue> values_;
   std::set<std::string> dirty_;  // changed or deleted since the last save
   double now_ = 0;               // the clock at the last Tick
-  double step_ = 0;              // the time between the last two Ticks
   double pendingSince_ = 0;      // the clock when dirty_ became non-empty
   std::string path_;             // empty: memory only
   std::unique_ptr<Db> db_;
