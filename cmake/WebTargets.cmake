@@ -9,7 +9,7 @@ set(web_common -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=
 set_target_properties(curbside PROPERTIES OUTPUT_NAME index SUFFIX ".html")
 target_link_options(curbside PRIVATE ${web_common} -sENVIRONMENT=web -sEXIT_RUNTIME=0
   -sMINIFY_HTML=0 --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
-  --pre-js ${CMAKE_SOURCE_DIR}/web/page.js -sEXPORTED_RUNTIME_METHODS=FS)
+  --pre-js ${CMAKE_SOURCE_DIR}/web/page.js -sEXPORTED_RUNTIME_METHODS=FS,ccall)
 set_property(TARGET curbside APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html
   ${CMAKE_SOURCE_DIR}/web/page.js)
 

@@ -1,7 +1,7 @@
 // The page around the game: a loading bar while the data downloads, a clear
 // message where WebGL2 is missing, the saves in the browser's IndexedDB
-// (copied there a quarter of a second after the game wrote them, and when
-// the page is hidden; a notice when the browser refuses the storage), and
+// (copied there as soon as the game wrote them, and when the page is
+// hidden; the game is told when the browser refuses the storage), and
 // sound that starts with the first touch, click or key.
 // SDL's sound calls emscripten's older dynCall, which this emscripten no
 // longer brings along.
@@ -44,23 +44,48 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
   });
   Module.arguments = args;
 
-  // Saves: /saves is IndexedDB's copy, read before the game starts.
-  Module.storageOk = true;
-  var syncing = false;
+  // Saves: /saves is IndexedDB's copy, read before the game starts. The game
+  // asks for the copy after each write of its store (saveStorage), and the
+  // page copies again when it is hidden. What the storage does is told to
+  // the game by name, which shows its own notice: "kept", "refused" (private
+  // mode, storage turned off: nothing is kept after this visit) or "full"
+  // (the copy did not fit; tried again with the next change and every
+  // second).
+  var storage = 'kept', linked = false, syncing = false, again = false;
+  function setStorage(state) {
+    if (state !== storage) console.warn('saves in this browser: ' + state);
+    storage = state;
+    if (linked) Module.ccall('curbside_storage_state', null, ['string'], [state]);
+  }
+  Module.storageLinked = function () { linked = true; setStorage(storage); };
+  function refusedOrFull(err) {
+    return err && (err.name === 'QuotaExceededError' || err.code === 22) ? 'full' : 'refused';
+  }
+  // IndexedDB answers a refused commit with an abort that the copy does not
+  // hear of: a copy that never ends counts as not fitting.
+  var kCopyDeadline = 5000;
   function save() {
-    if (syncing || !Module.storageOk || typeof FS === 'undefined') return;
+    if (storage === 'refused' || typeof FS === 'undefined') return;
+    if (syncing) { again = true; return; }
     syncing = true;
-    FS.syncfs(false, function (err) {
+    var answered = false;
+    function done(err) {
+      if (answered) return;
+      answered = true;
+      clearTimeout(deadline);
       syncing = false;
-      if (err) storageRefused(err);
-    });
+      if (err) {
+        console.warn('saves cannot be copied to IndexedDB:', err);
+        setStorage(refusedOrFull(err));
+      } else if (storage === 'full') {
+        setStorage('kept');
+      }
+      if (again) { again = false; save(); }
+    }
+    var deadline = setTimeout(function () { done({ name: 'QuotaExceededError' }); }, kCopyDeadline);
+    FS.syncfs(false, done);
   }
-  // Private mode or a full quota: the game plays on, and says so.
-  function storageRefused(err) {
-    console.warn('saves cannot be kept in this browser:', err);
-    Module.storageOk = false;
-    document.getElementById('unsaved').style.display = 'block';
-  }
+  Module.saveStorage = save;
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     ENV.CURBSIDE_ASSETS = '/assets';  // the preloaded data
@@ -68,18 +93,21 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
     try {
       FS.mount(IDBFS, {}, '/saves');
     } catch (e) {
-      storageRefused(e);
+      setStorage('refused');
       return;
     }
     addRunDependency('saves');
     FS.syncfs(true, function (err) {
-      if (err) storageRefused(err);
+      if (err) {
+        console.warn('saves cannot be read from IndexedDB:', err);
+        setStorage('refused');
+      }
       removeRunDependency('saves');
     });
   });
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
-    setInterval(save, 250);  // the game writes its files within a second of a change
+    setInterval(function () { if (storage === 'full') save(); }, 1000);
     document.addEventListener('visibilitychange', function () { if (document.hidden) save(); });
     window.addEventListener('pagehide', save);
   });

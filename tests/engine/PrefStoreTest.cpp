@@ -555,6 +555,43 @@ TEST_F(PrefStoreFile, ManySavesFitInOneMegabyte) {
   EXPECT_TRUE(ErrorLines(log_).empty());
 }
 
+// Where the device copies the file elsewhere (a browser's IndexedDB), the
+// hook runs after each write that reached the file, the file already holding
+// it, and never for a write that failed; saves come early enough for the
+// copy to be done within the second.
+TEST_F(PrefStoreFile, CommitHookFollowsEveryWriteThatReachedTheFile) {
+  PrefStore store(log_);
+  std::vector<Values> copied;
+  store.SetCommitHook([&] { copied.push_back(OnDisk()); }, 0.25);
+  store.Open(file_);
+  ASSERT_EQ(copied, std::vector<Values>{Values{}});  // the new file is copied at once
+
+  store.Tick(0.0);
+  store.SetInt("money", 200);
+  double saved = 0;
+  for (int frame = 1; frame <= 70 && !saved; ++frame) {
+    store.Tick(frame / 60.0);
+    if (copied.size() == 2) saved = frame / 60.0;
+  }
+  EXPECT_GT(saved, 0.75 - 3 / 60.0);
+  EXPECT_LE(saved, 0.75);
+  ASSERT_EQ(copied.size(), 2u);
+  EXPECT_EQ(copied.back(), (Values{{"money", 200}}));
+
+  store.Tick(5);  // nothing changed: nothing written, nothing copied
+  {
+    FileSizeLimit limit(64 * 1024);
+    store.SetString("huge", std::string(200 * 1024, 'x'));
+    store.Flush();
+    ASSERT_TRUE(store.failing());
+    EXPECT_EQ(copied.size(), 2u);
+    store.Delete("huge");
+    store.Flush();
+  }
+  ASSERT_EQ(copied.size(), 3u);
+  EXPECT_EQ(copied.back(), (Values{{"money", 200}}));
+}
+
 // A full disk: saving fails (logged once, `failing` set), is retried, and
 // what was saved before stays; once a save fits again `failing` clears.
 TEST_F(PrefStoreFile, FullDiskIsRetriedAndLosesNothingSavedBefore) {
@@ -600,6 +637,30 @@ TEST_F(PrefStoreFile, FullDiskShowsANoticeWhileSavingFails) {
   t.prefs.Delete("huge");
   frameAfterASecond();
   EXPECT_EQ(notice(), nullptr);
+}
+
+// The device's storage, told by name: a browser that keeps nothing shows
+// its own notice, a full one the full-storage notice, and once it keeps the
+// saves again the notice goes. An unknown name is logged and changes nothing.
+TEST_F(PrefStoreFile, TheDevicesStorageStateShowsItsNotice) {
+  testutil::TestEngine t;
+  t.prefs.Open(file_);
+  auto shown = [&]() -> std::string {
+    t.Frames(1);
+    Object* notice = t.engine->Root("SystemNotice");
+    if (!notice) return "";
+    for (const char* name : {"saving", "readonly", "unkept", "scene"})
+      if (notice->FindChild(std::string("box/") + name)->shown()) return name;
+    return "none";
+  };
+  const std::pair<const char*, const char*> kStates[] = {
+      {"refused", "unkept"}, {"kept", ""}, {"full", "saving"}, {"bogus", "saving"}, {"kept", ""},
+  };
+  for (const auto& [state, notice] : kStates) {
+    t.prefs.SetKeeping(state);
+    EXPECT_EQ(shown(), notice) << state;
+  }
+  EXPECT_EQ(t.prefs.keeping(), PrefStore::Keeping::kKept);
 }
 
 // Saves that together outgrow what a file may take (64 KB): the write-ahead

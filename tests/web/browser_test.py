@@ -14,14 +14,8 @@ import sys
 import tempfile
 import time
 
-from chromium import HEIGHT, WIDTH, Page, serve
+from chromium import HEIGHT, STICK, VIDEO, WIDTH, Page, serve, store_rows
 
-# Where the game's controls are on a 1280x720 screen.
-START = (640, 480)          # the title's "start game"
-SLOT1 = (260, 400)          # the first (empty) save
-DEFAULT_NAME = (640, 310)   # the new game's "use the default name"
-STICK = (230, 500)          # the stick's centre
-VIDEO = (1145, 145)         # "watch video +200"
 ROAD = (450, 380, 900, 720)  # the road ahead of the newcomer: x0, y0, x1, y1
 STREET = (490, 90, 1020, 360)  # the street further on, with its cars and houses
 
@@ -46,11 +40,7 @@ def main():
         good &= check('the page loads and draws the title',
                       page.colour_share(title, (0, 0, WIDTH, 200), 'b > 40 && b > g') > 0.5)
 
-        page.tap(START)
-        page.tap(SLOT1)
-        page.tap(DEFAULT_NAME)
-        page.wait_for('FS.analyzePath("/saves/curbside/prefs.sqlite").exists', 10)
-        time.sleep(7)  # the loading bar, then the city
+        page.new_game()
         city = page.shot('city')
         prefs = page.prefs()
         good &= check('taps on start, a save and the default name start a new game',
@@ -70,9 +60,18 @@ def main():
         good &= check('a drag on the stick walks the newcomer (the street ahead moves)', moved > 2 * idle + 4,
                       f'difference {moved:.1f} after the drag, {idle:.1f} standing')
 
-        page.tap(VIDEO, settle=2.0)  # paid at once, saved, and within a second in IndexedDB
+        # Paid at once, saved, and within a second copied to IndexedDB: timed
+        # from the tap's end to the first copy there that holds the money.
+        page.watch_stored()
+        time.sleep(0.5)
+        page.tap(VIDEO, settle=2.0)
         money = page.prefs().get('money')
         good &= check('a watched video pays 200', money == 200, f'money {money}')
+        touch_ends, copies = page.watched()
+        durable = [at - touch_ends[-1] for at, files in copies
+                   if at > touch_ends[-1] and store_rows(files).get('money') == 200]
+        good &= check('the money is in IndexedDB within a second of the tap', durable and durable[0] < 1000,
+                      f'{durable[0]:.0f} ms' if durable else 'never')
         page.open()  # navigating to the page again reloads it
         page.shot('reloaded')
         money = page.prefs().get('money')

@@ -17,18 +17,41 @@ from selenium.webdriver.chrome.service import Service
 WIDTH, HEIGHT = 1280, 720
 
 
+# Where the game's controls are on a 1280x720 screen.
+START = (640, 480)          # the title's "start game"
+SLOT1 = (260, 400)          # the first (empty) save
+DEFAULT_NAME = (640, 310)   # the new game's "use the default name"
+GOT_IT = (640, 540)         # "got it" on the newcomer's card
+STICK = (230, 500)          # the stick's centre
+VIDEO = (1145, 145)         # "watch video +200"
+NOTICE = (300, 650, 980, 710)  # the game's notice at the bottom: x0, y0, x1, y1
+# The notice's panel colour (a light red).
+NOTICE_COLOUR = 'r > 200 && g > 100 && g < 175 && b > 80 && b < 150'
+SAVES = '/saves/curbside/'  # the game's data folder in the page's file system
+
+
 class Page:
-    def __init__(self, url, out):
+    """A phone-sized touch screen in headless Chromium; `init_script` runs in
+    every document before the page's own scripts."""
+
+    def __init__(self, url, out, init_script=None):
         self.url, self.out = url, out
         options = Options()
         options.binary_location = '/usr/bin/chromium'
-        for a in ['--headless=new', '--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader',
-                  '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--autoplay-policy=user-gesture-required']:
+        for a in ['--headless=new', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+                  '--ignore-gpu-blocklist', '--autoplay-policy=user-gesture-required', '--disable-background-networking',
+                  '--disable-component-update', '--disable-sync', '--no-first-run']:
             options.add_argument(a)
+        if hasattr(os, 'geteuid') and os.geteuid() == 0:
+            options.add_argument('--no-sandbox')  # Chromium will not start as root without it
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
         self.d = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.console = []
         self.cdp('Emulation.setDeviceMetricsOverride',
                  width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=True)
         self.cdp('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+        if init_script:
+            self.cdp('Page.addScriptToEvaluateOnNewDocument', source=init_script)
 
     def cdp(self, command, **args):
         return self.d.execute_cdp_cmd(command, args)
@@ -104,28 +127,132 @@ class Page:
             };
             i.src = 'data:image/png;base64,' + src;''', shot, list(box))
 
+    def new_game(self):
+        """Taps start, the first save and the default name, waits for the city
+        and puts the newcomer's card away."""
+        self.tap(START)
+        self.tap(SLOT1)
+        self.tap(DEFAULT_NAME)
+        self.wait_for('FS.analyzePath("/saves/curbside/prefs.sqlite").exists', 10)
+        time.sleep(7)  # the loading bar, then the city
+        self.tap(GOT_IT, settle=0.5)
+
     def prefs(self):
         """The game's preference store as the page's file system holds it."""
-        files = self.d.execute_script('''
+        files = self.d.execute_script(_BASE64 + '''
             const out = {};
             for (const name of FS.readdir('/saves/curbside'))
-              if (name.startsWith('prefs.sqlite')) {
-                const bytes = FS.readFile('/saves/curbside/' + name);
-                let s = ''; for (let i = 0; i < bytes.length; i += 8192) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
-                out[name] = btoa(s);
-              }
+              if (name.startsWith('prefs.sqlite')) out[name] = base64(FS.readFile('/saves/curbside/' + name));
             return out;''')
-        with tempfile.TemporaryDirectory() as tmp:
-            for name, data in files.items():
-                with open(os.path.join(tmp, name), 'wb') as f:
-                    f.write(base64.b64decode(data))
-            db = sqlite3.connect(os.path.join(tmp, 'prefs.sqlite'))
-            rows = {k: (v if v is not None else i) for k, i, v in db.execute('SELECT key, ivalue, svalue FROM prefs')}
-            db.close()
-            return rows
+        return store_rows({name: base64.b64decode(data) for name, data in files.items()})
+
+    def stored(self):
+        """The files of the game's data folder as IndexedDB holds them (what
+        the next visit reads): {name: bytes}."""
+        files = self.d.execute_async_script(_BASE64 + _OPEN_SAVES + '''
+            const done = arguments[arguments.length - 1];
+            openSaves(db => {
+              const out = {};
+              const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+              cursor.onsuccess = () => {
+                const c = cursor.result;
+                if (!c) { db.close(); done(out); return; }
+                if (c.key.startsWith(''' + repr(SAVES) + ''') && c.value.contents)
+                  out[c.key.slice(''' + str(len(SAVES)) + ''')] = base64(c.value.contents);
+                c.continue();
+              };
+            }, error => done({error: String(error)}));''')
+        if 'error' in files:
+            raise AssertionError('IndexedDB: ' + files['error'])
+        return {name: base64.b64decode(data) for name, data in files.items()}
+
+    def replace_stored(self, name, data):
+        """Puts `data` (bytes, or None to remove it) as the stored file `name`
+        of the game's data folder, for the next visit to read."""
+        error = self.d.execute_async_script(_OPEN_SAVES + '''
+            const [path, data, done] = arguments;
+            openSaves(db => {
+              const t = db.transaction('FILE_DATA', 'readwrite'), store = t.objectStore('FILE_DATA');
+              if (data === null) {
+                store.delete(path);
+              } else {
+                const bytes = Uint8Array.from(atob(data), c => c.charCodeAt(0));
+                store.put({timestamp: new Date(), mode: 33206, contents: bytes}, path);
+              }
+              t.oncomplete = () => { db.close(); done(null); };
+              t.onerror = () => done(String(t.error));
+            }, error => done(String(error)));''', SAVES + name, None if data is None else base64.b64encode(data).decode())
+        if error:
+            raise AssertionError('IndexedDB: ' + error)
+
+    def watch_stored(self):
+        """From now on the page notes, every 10 ms, the preference store's files
+        in IndexedDB whenever they change, and the time of every touch's end."""
+        self.d.execute_script(_BASE64 + _OPEN_SAVES + '''
+            window.watched = {copies: [], touchEnds: []};
+            window.addEventListener('touchend', () => watched.touchEnds.push(performance.now()), true);
+            const from = ''' + repr(SAVES + 'prefs.sqlite') + ''';
+            openSaves(db => {
+              let last = '';
+              const look = () => {
+                const t = db.transaction('FILE_DATA').objectStore('FILE_DATA');
+                const range = IDBKeyRange.bound(from, from + '\\uffff');
+                const keys = t.getAllKeys(range), values = t.getAll(range);
+                values.onsuccess = () => {
+                  const files = {};
+                  keys.result.forEach((key, i) => { files[key.slice(''' + str(len(SAVES)) + ''')] = base64(values.result[i].contents); });
+                  const text = JSON.stringify(files);
+                  if (text !== last) { last = text; watched.copies.push({at: performance.now(), files: files}); }
+                  setTimeout(look, 10);
+                };
+              };
+              look();
+            }, () => {});''')
+
+    def watched(self):
+        """What watch_stored noted: the touches' ends (page ms) and the
+        copies [(page ms, {name: bytes})]."""
+        w = self.d.execute_script('return window.watched')
+        return w['touchEnds'], [(c['at'], {n: base64.b64decode(b) for n, b in c['files'].items()}) for c in w['copies']]
+
+    def logged(self, text):
+        """True when the page's console has shown `text` so far."""
+        self.console += [entry['message'] for entry in self.d.get_log('browser')]
+        return any(text in line for line in self.console)
 
     def close(self):
         self.d.quit()
+
+
+# Page-side helpers: bytes to base64, and the IndexedDB database where the
+# page's file system keeps the folder /saves (one record a file, by path).
+_BASE64 = '''
+    const base64 = bytes => {
+      let s = '';
+      for (let i = 0; i < bytes.length; i += 8192) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+      return btoa(s);
+    };'''
+_OPEN_SAVES = '''
+    const openSaves = (then, failed) => {
+      const request = indexedDB.open('/saves');
+      request.onsuccess = () => then(request.result);
+      request.onerror = () => failed(request.error);
+    };'''
+
+
+def store_rows(files):
+    """The rows of a preference store from its files ({name: bytes}, the
+    database and its write-ahead log): {key: value}."""
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, data in files.items():
+            if name.startswith('prefs.sqlite'):
+                with open(os.path.join(tmp, name), 'wb') as f:
+                    f.write(data)
+        db = sqlite3.connect(os.path.join(tmp, 'prefs.sqlite'))
+        try:
+            return {k: (v if v is not None else i) for k, i, v in db.execute('SELECT key, ivalue, svalue FROM prefs')}
+        finally:
+            db.close()
 
 
 def serve(folder):

@@ -416,7 +416,8 @@ void PrefStore::Open(const std::string& dbFile) {
   readOnly_ = false;
   wrongType_.clear();
   path_ = dbFile;
-  Connect(&values_);
+  // A new file, or a damaged one moved aside, is kept at once.
+  if (Connect(&values_)) Committed();
 }
 
 int PrefStore::GetInt(const std::string& key, int def) const {
@@ -491,7 +492,7 @@ void PrefStore::Tick(double wallSeconds) {
   const double step = std::clamp(wallSeconds - now_, 0.0, kLongestStep);
   now_ = wallSeconds;
   if (now_ < pendingSince_) pendingSince_ = now_;  // the clock was reset
-  if (!dirty_.empty() && now_ - pendingSince_ + step + kWriteTime >= 1.0) Save();
+  if (!dirty_.empty() && now_ - pendingSince_ + step + kWriteTime + copySeconds_ >= 1.0) Save();
 }
 
 void PrefStore::Flush() {
@@ -523,6 +524,7 @@ void PrefStore::SaveWhatFits() {
     }
   }
   if (unsaved.size() == order.size()) return;
+  Committed();
   if (unsaved.empty()) {
     saveAll_ = false;
     failing_ = false;
@@ -556,6 +558,30 @@ void PrefStore::Save() {
   saveAll_ = false;
   if (failing_) log_.Info(fmt::format("preferences saved to {} again", path_));
   failing_ = false;
+  Committed();
+}
+
+void PrefStore::SetCommitHook(std::function<void()> committed, double copySeconds) {
+  committed_ = std::move(committed);
+  copySeconds_ = copySeconds;
+}
+
+void PrefStore::Committed() {
+  if (committed_) committed_();
+}
+
+void PrefStore::SetKeeping(std::string_view name) {
+  constexpr std::pair<std::string_view, Keeping> kNames[] = {
+      {"kept", Keeping::kKept}, {"refused", Keeping::kRefused}, {"full", Keeping::kFull}};
+  for (const auto& [known, keeping] : kNames) {
+    if (name != known) continue;
+    if (keeping == Keeping::kKept && keeping_ != Keeping::kKept) log_.Info("the device keeps the preferences again");
+    if (keeping != Keeping::kKept && keeping != keeping_)
+      log_.Error(fmt::format("the device's storage is {}: changes are not kept after this run", name));
+    keeping_ = keeping;
+    return;
+  }
+  log_.Warning(fmt::format("unknown state of the device's storage \"{}\", ignored", name));
 }
 
 bool PrefStore::Connect(std::map<std::string, PrefValue>* load) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace eng {
@@ -59,6 +61,21 @@ class PrefStore {
   // read-only folder): its values are played, changes stay in memory.
   bool readOnly() const { return readOnly_; }
 
+  // `committed` runs after every write that reached the file, where the
+  // device keeps the file somewhere else too (the browser copies its files
+  // to IndexedDB then); saves start `copySeconds` earlier, so that the copy
+  // is done within the second as well.
+  void SetCommitHook(std::function<void()> committed, double copySeconds);
+
+  // What the device says, by name, of the storage that keeps the file after
+  // this run: "kept" (a disk, and the default), "refused" (nothing is kept:
+  // a browser's private mode, storage turned off) or "full" (the last copy
+  // did not fit; the next change tries again). Other names are logged and
+  // change nothing.
+  enum class Keeping { kKept, kRefused, kFull };
+  void SetKeeping(std::string_view name);
+  Keeping keeping() const { return keeping_; }
+
  private:
   struct Db;
 
@@ -69,6 +86,7 @@ class PrefStore {
   bool OpenReadOnly(std::map<std::string, PrefValue>* load, const std::string& why, bool full);
   void WarnWrongType(const std::string& key, const char* held, const char* asked) const;
   void Fail(const std::string& message);
+  void Committed();
 
   Log& log_;
   std::map<std::string, PrefValue> values_;
@@ -81,6 +99,9 @@ class PrefStore {
   bool failing_ = false;  // a failure was logged and not yet recovered from
   bool readOnly_ = false;  // opened for reading only: nothing is written
   mutable std::set<std::string> wrongType_;  // keys read with the other type, logged
+  std::function<void()> committed_;
+  double copySeconds_ = 0;
+  Keeping keeping_ = Keeping::kKept;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/device/FileWriter.h"
 #include "engine/device/Log.h"
 #include "engine/device/PrefStore.h"
+#include "engine/setup/PageStorage.h"
 
 namespace eng {
 
@@ -38,6 +39,7 @@ class Platform {
 
   Log log;
   PrefStore prefs{log};
+  PageStorage pageStorage{prefs};  // the browser's copy of the saves
   std::optional<FixedDate> fixedDate;  // set when the date is fixed
   SystemDate systemDate;
   RandomSource random;

@@ -7,7 +7,7 @@ namespace eng {
 namespace {
 
 constexpr const char* kPrefab = "SystemNotice";
-constexpr std::string_view kNotices[] = {"saving", "readonly", "scene"};
+constexpr std::string_view kNotices[] = {"saving", "readonly", "unkept", "scene"};
 constexpr double kSceneNoticeSeconds = 5;
 
 }  // namespace
@@ -19,7 +19,9 @@ void SystemNotices::AfterUpdate(Engine& engine, float) {
     which = "scene";
   } else if (engine.prefs().readOnly()) {
     which = "readonly";
-  } else if (engine.prefs().failing()) {
+  } else if (engine.prefs().keeping() == PrefStore::Keeping::kRefused) {
+    which = "unkept";
+  } else if (engine.prefs().failing() || engine.prefs().keeping() == PrefStore::Keeping::kFull) {
     which = "saving";
   }
   Show(engine, which);

@@ -1,0 +1,42 @@
+#include "engine/setup/PageStorage.h"
+
+#include "engine/device/PrefStore.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
+namespace eng {
+
+#if defined(__EMSCRIPTEN__)
+
+namespace {
+
+constexpr double kCopySeconds = 0.25;  // IndexedDB's copy of a few small files, with room to spare
+PrefStore* linked = nullptr;           // the store the page reports to
+
+}  // namespace
+
+// Called by the page (web/page.js) with its storage's state.
+extern "C" EMSCRIPTEN_KEEPALIVE void curbside_storage_state(const char* name) {
+  if (linked) linked->SetKeeping(name);
+}
+
+PageStorage::PageStorage(PrefStore& prefs) {
+  if (!EM_ASM_INT(return Module.saveStorage ? 1 : 0)) return;  // no page: node's own file system
+  linked = &prefs;
+  prefs.SetCommitHook([] { EM_ASM(Module.saveStorage();); }, kCopySeconds);
+  EM_ASM(Module.storageLinked(););  // the page tells the state it already knows
+}
+
+PageStorage::~PageStorage() { linked = nullptr; }
+
+#else
+
+PageStorage::PageStorage(PrefStore&) {}
+
+PageStorage::~PageStorage() = default;
+
+#endif
+
+}  // namespace eng
