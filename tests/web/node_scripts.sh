@@ -7,16 +7,8 @@ set -u
 build=$1
 cd "$(dirname "$0")/../.."
 jobs=$(nproc)
-# Known to differ: the driver's virtual gamepad gets SDL's browser layout
-# (the browser's standard gamepad), where Start is another button.
-known=" gamepad_walk_bag "
 list=()
 for script in tests/scripts/*.script; do
-  name=$(basename "$script" .script)
-  if [[ $known == *" $name "* ]]; then
-    echo "skipped script.$name (known to differ in the browser build)"
-    continue
-  fi
   grep -qE '^[[:space:]]*screenshot([[:space:]]|$)' -- "$script" || list+=("$script")
 done
 out=$(mktemp -d "${TMPDIR:-/tmp}/curbside-node-scripts-XXXXXX")

@@ -134,6 +134,20 @@ void Gamepads::Pump(Engine& engine) {
   }
 }
 
+// The raw button of the virtual joystick that the controller mapping reads
+// as `button`. SDL's mapping for a virtual joystick follows the button's
+// number, but a build with a default mapping (the browser's "Standard
+// Gamepad") puts Back, Start and the rest elsewhere.
+int Gamepads::RawButton(int button) const {
+  SDL_GameControllerButtonBind bind = SDL_GameControllerGetBindForButton(virtualPad_, SDL_GameControllerButton(button));
+  return bind.bindType == SDL_CONTROLLER_BINDTYPE_BUTTON ? bind.value.button : button;
+}
+
+int Gamepads::RawAxis(int axis) const {
+  SDL_GameControllerButtonBind bind = SDL_GameControllerGetBindForAxis(virtualPad_, SDL_GameControllerAxis(axis));
+  return bind.bindType == SDL_CONTROLLER_BINDTYPE_AXIS ? bind.value.axis : axis;
+}
+
 bool Gamepads::AttachVirtual(std::string* error) {
   if (virtual_) return true;
   SDL_VirtualJoystickDesc desc{};
@@ -143,9 +157,16 @@ bool Gamepads::AttachVirtual(std::string* error) {
   desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
   desc.name = "Virtual gamepad";
   int index = SDL_JoystickAttachVirtualEx(&desc);
-  if (index >= 0) virtual_ = SDL_JoystickOpen(index);
-  if (!virtual_) {
+  if (index >= 0) {
+    virtual_ = SDL_JoystickOpen(index);
+    virtualPad_ = SDL_GameControllerOpen(index);
+  }
+  if (!virtual_ || !virtualPad_) {
     *error = std::string("pad attach: ") + SDL_GetError();
+    if (virtualPad_) SDL_GameControllerClose(virtualPad_);
+    if (virtual_) SDL_JoystickClose(virtual_);
+    virtual_ = nullptr;
+    virtualPad_ = nullptr;
     if (index >= 0) SDL_JoystickDetachVirtual(index);
     return false;
   }
@@ -156,8 +177,10 @@ bool Gamepads::DetachVirtual(std::string* error) {
   if (!virtual_) return true;
   // The device index moves as others come and go: find ours by its id.
   SDL_JoystickID id = SDL_JoystickInstanceID(virtual_);
+  SDL_GameControllerClose(virtualPad_);
   SDL_JoystickClose(virtual_);
   virtual_ = nullptr;
+  virtualPad_ = nullptr;
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
     if (SDL_JoystickGetDeviceInstanceID(i) == id) {
       if (SDL_JoystickDetachVirtual(i) != 0) {
@@ -171,14 +194,14 @@ bool Gamepads::DetachVirtual(std::string* error) {
 
 bool Gamepads::SetVirtualButton(std::string_view name, bool down) {
   const ButtonName* b = Button(name);
-  return b && virtual_ && SDL_JoystickSetVirtualButton(virtual_, b->button, down ? 1 : 0) == 0;
+  return b && virtual_ && SDL_JoystickSetVirtualButton(virtual_, RawButton(b->button), down ? 1 : 0) == 0;
 }
 
 bool Gamepads::SetVirtualAxis(std::string_view name, float value) {
   const AxisName* a = Axis(name);
   if (!a || !virtual_) return false;
   auto raw = Sint16(std::lround(std::clamp(value * a->sign, -1.0f, 1.0f) * 32767.0f));
-  return SDL_JoystickSetVirtualAxis(virtual_, a->axis, raw) == 0;
+  return SDL_JoystickSetVirtualAxis(virtual_, RawAxis(a->axis), raw) == 0;
 }
 
 }  // namespace eng

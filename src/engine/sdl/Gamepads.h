@@ -52,10 +52,13 @@ class Gamepads {
  private:
   Gamepads() = default;
   void Plug();
+  int RawButton(int button) const;
+  int RawAxis(int axis) const;
   std::vector<SDL_GameController*> pads_;
   std::set<std::string> held_;  // keys held down last Pump
   bool aHeld_ = false, aPressesFocus_ = false;  // A down; that press began on the d-pad's focus
   SDL_Joystick* virtual_ = nullptr;
+  SDL_GameController* virtualPad_ = nullptr;  // the same device, for its mapping
 };
 
 }  // namespace eng
