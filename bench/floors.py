@@ -49,7 +49,7 @@ def build_floors(out):
     cxx = ["g++", "-std=c++20", "-O2", "-Wall", "-Wextra"]
     subprocess.check_call(cxx + [f"{floor}/clear_swap.cpp", "-o", f"{out}/clear_swap"] + pkg("sdl2", "gl"))
     subprocess.check_call(cxx + [f"{floor}/egl_png.cpp", f"{ROOT}/src/engine/sdl/PngWriter.cpp", "-I",
-                                 f"{ROOT}/src", "-o", f"{out}/egl_png"] + pkg("egl", "gl"))
+                                 f"{ROOT}/src", "-DCURBSIDE_PNG_ZLIB=1", "-o", f"{out}/egl_png"] + pkg("egl", "gl", "zlib"))
     subprocess.check_call(["gcc", "-O2", "-shared", "-fPIC", f"{floor}/swap_count.c", "-o",
                            f"{out}/swap_count.so", "-ldl"])
 

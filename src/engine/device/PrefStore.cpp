@@ -301,15 +301,20 @@ struct PrefStore::Db {
       return Outcome::Ok;
     }
 
+    // A new, empty store is made without waiting for the disk: a file cut
+    // short by a power loss now holds nothing yet and reads as damaged, so
+    // it is made anew. Every save after that waits for the disk again.
+    if (!hasTable) rc = Each(db, "PRAGMA synchronous=OFF", [](sqlite3_stmt*) { return false; });
     // The log is checkpointed into the file every 32 pages and cut back to
     // 128 KB after that, so it never needs much room on a nearly full disk.
-    rc = Each(db, "PRAGMA journal_mode=WAL", [](sqlite3_stmt*) { return false; });
+    if (rc == SQLITE_OK) rc = Each(db, "PRAGMA journal_mode=WAL", [](sqlite3_stmt*) { return false; });
     if (rc == SQLITE_OK) rc = Each(db, "PRAGMA journal_size_limit=131072", [](sqlite3_stmt*) { return false; });
     if (rc == SQLITE_OK) sqlite3_wal_autocheckpoint(db, 32);
     if (rc == SQLITE_OK && !hasTable) {
       rc = Each(
           db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT)",
           [](sqlite3_stmt*) { return false; });
+      if (rc == SQLITE_OK) rc = Each(db, "PRAGMA synchronous=FULL", [](sqlite3_stmt*) { return false; });
     }
     if (rc != SQLITE_OK) return FromCode(db, rc, why);
 
