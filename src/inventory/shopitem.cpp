@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "inventory/bag.h"
+#include "inventory/shop.h"
 #include "engine/device/ParseNumber.h"
 #include "survival/Audio.h"
 #include "survival/playgame.h"
@@ -43,9 +44,25 @@ void shopitem::SetQuantity(int quantity) {
   if (eng::Text* t = TextOf(itemnum)) t->text = std::to_string(quantity);
 }
 
-void shopitem::upclick() { SetQuantity(Quantity() == INT_MAX ? INT_MAX : Quantity() + 1); }
+int shopitem::ItemId() const {
+  eng::Object* picture = item.get();
+  return picture ? eng::ParseNumber<int>(picture->name()).value_or(0) : 0;
+}
 
-void shopitem::downclick() { SetQuantity(std::max(Quantity() - 1, 0)); }
+void shopitem::choose() {
+  for (eng::Object* o = object().parent(); o; o = o->parent())
+    if (auto* s = o->Get<shop>()) return s->Choose(ItemId());
+}
+
+void shopitem::upclick() {
+  choose();
+  SetQuantity(Quantity() == INT_MAX ? INT_MAX : Quantity() + 1);
+}
+
+void shopitem::downclick() {
+  choose();
+  SetQuantity(std::max(Quantity() - 1, 0));
+}
 
 void shopitem::Notice(const eng::ObjectRef& notice, const char* hide) {
   eng::Show(notice, true);
@@ -53,6 +70,7 @@ void shopitem::Notice(const eng::ObjectRef& notice, const char* hide) {
 }
 
 void shopitem::buy() {
+  choose();
   const int quantity = Quantity();
   if (quantity <= 0) return;
   const std::int64_t cost = std::int64_t(NumberIn(itemmoney)) * quantity;
@@ -60,8 +78,7 @@ void shopitem::buy() {
     Notice(tishi, "hidetishi");
     return;
   }
-  eng::Object* picture = item.get();
-  const int id = picture ? eng::ParseNumber<int>(picture->name()).value_or(0) : 0;
+  const int id = ItemId();
   bag* b = bag::_instance.get();
   if (!b || !b->CanTake(id)) {
     Notice(fulltxt, "hidefulltxt");
@@ -81,7 +98,8 @@ void shopitem::hidesuccesstxt() { eng::Show(successtxt, false); }
 
 void shopitem::hidefulltxt() { eng::Show(fulltxt, false); }
 
-CURBSIDE_CLASS(shopitem, c.op("upclick", &shopitem::upclick)
+CURBSIDE_CLASS(shopitem, c.op("choose", &shopitem::choose)
+                             .op("upclick", &shopitem::upclick)
                              .op("downclick", &shopitem::downclick)
                              .op("buy", &shopitem::buy)
                              .op("hidetishi", &shopitem::hidetishi)

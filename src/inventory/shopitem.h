@@ -15,6 +15,9 @@ class shopitem : public eng::Behaviour {
 
   void Fields(eng::FieldVisitor& v) override;
 
+  // Tells the shop this row is the chosen one (so it says what the item
+  // gives); the row's own controls choose it too.
+  void choose();
   void upclick();
   void downclick();
   // Pays and puts the pieces in the bag. A quantity of 0, too little money
@@ -23,6 +26,8 @@ class shopitem : public eng::Behaviour {
   void hidetishi();
   void hidesuccesstxt();
   void hidefulltxt();
+  // The item id: the name of the row's picture (0 when it has none).
+  int ItemId() const;
 
  private:
   int Quantity() const;

@@ -170,6 +170,7 @@ TEST_F(GameCatalogue, EveryShopRowSellsAFoodOrTicketOfTheCatalogueAtItsPrice) {
   for (auto& row : doc["children"][0]["children"])
     if (row.value("name", "") == "content")
       for (auto& r : row["children"]) {
+        if (r.value("prefab", "") != "ShopRow") continue;  // the line that says what the chosen row gives
         ++rows;
         int id = std::stoi(r["patch"]["item"]["name"].get<std::string>());
         int price = std::stoi(r["patch"]["price"]["components"][0]["text"].get<std::string>());
