@@ -111,6 +111,36 @@ TEST_F(Clearance, SmallPiecesArePassedByAndFadedWhileTheyBlock) {
   EXPECT_TRUE(clearance->faded().empty());
 }
 
+TEST_F(Clearance, ATightPlaceSwingsTheViewUpOverTheTargetAndBackDown) {
+  clearance->liftMax = 50;
+  const glm::vec3 head(0, 1.5f, 0);
+  t.Frames(2, kDt);
+  EXPECT_EQ(clearance->lift(), 0);  // nothing in the way: nothing swings
+  // A wall just behind the target, lower than a house: there is room above it.
+  Object& wall = Solid("wall", {0, 0.6f, -2}, {10, 3.2f, 0.5f});  // face at z -1.75, top at 2.2
+  for (int i = 0; i < 90; ++i) {
+    t.Frames(1, kDt);
+    glm::vec3 p = eye->WorldPosition();
+    // The sphere of the near plane never reaches into the wall.
+    glm::vec3 nearest = glm::clamp(p, glm::vec3(-5, -1, -2.25f), glm::vec3(5, 2.2f, -1.75f));
+    EXPECT_GE(glm::length(p - nearest), clearance->radius - 1e-3f) << "frame " << i << " at " << p.y << " " << p.z;
+    // The head stays where the view had it: straight ahead.
+    glm::vec3 forward = eye->WorldRotation() * glm::vec3(0, 0, 1);
+    EXPECT_GT(glm::dot(forward, glm::normalize(head - p)), 0.999f) << "frame " << i;
+  }
+  EXPECT_GT(clearance->lift(), 20);
+  EXPECT_GT(eye->WorldPosition().y, 3);        // above the wall, looking down
+  EXPECT_GT(clearance->distance(), 4.5f);      // and far enough to see past the target
+  EXPECT_LT(eye->WorldPosition().z, -1.75f);   // still behind it, beyond the wall
+  wall.SetActive(false);
+  t.Frames(1, kDt);
+  EXPECT_GT(clearance->lift(), 5);  // eased down, not dropped
+  t.Frames(150, kDt);
+  EXPECT_EQ(clearance->lift(), 0);
+  EXPECT_NEAR(EyeZ(), -8, 1e-3);
+  EXPECT_NEAR(eye->WorldPosition().y, 1.5f, 1e-3);
+}
+
 // Whether the segment a-b runs through the unit box drawn by `world`,
 // sampled every 2 cm.
 bool Through(const glm::mat4& world, glm::vec3 a, glm::vec3 b) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/ClassRegistry.h"
@@ -85,11 +86,39 @@ void SetFade(Object& o, float fade) {
 void CameraClearance::Update() {
   Object& o = object();
   o.localPosition = glm::vec3(0);
+  o.localRotation = glm::quat(1, 0, 0, 0);
   Object* t = target.get();
   if (!t) return;
   glm::vec3 head = t->WorldPosition() + glm::vec3(0, height, 0);
   Clear(head, o.WorldPosition(), engine().time().unscaledDeltaTime);
   Fade(t->WorldPosition(), o.WorldPosition());
+}
+
+namespace {
+
+// How far a sphere swept from `from` along dir gets before scenery stops it,
+// less the margin, on a way of `reach`.
+float FreeTo(PhysicsWorld& physics, const glm::vec3& from, const glm::vec3& dir, float reach, float radius,
+             float skipSize, float margin) {
+  auto hit = physics.SweepScenery(from, from + dir * reach, radius, skipSize);
+  return hit ? std::max(0.0f, *hit * reach - margin) : reach;
+}
+
+}  // namespace
+
+float CameraClearance::WantedLift(const glm::vec3& head, const glm::vec3& dir, const glm::vec3& axis, float length) {
+  auto& physics = *engine().system<PhysicsWorld>();
+  const float want = std::min(length, liftView);
+  constexpr int kSteps = 4;
+  float best = -1, bestLift = 0;
+  for (int i = 0; i <= kSteps; ++i) {
+    float lift = liftMax * float(i) / kSteps;
+    glm::vec3 d = glm::angleAxis(glm::radians(lift), axis) * dir;
+    float room = FreeTo(physics, head, d, want, radius, skipSize, margin);
+    if (room >= want - 1e-3f) return lift;
+    if (room > best + 0.05f) best = room, bestLift = lift;
+  }
+  return bestLift;
 }
 
 void CameraClearance::Clear(const glm::vec3& head, const glm::vec3& wanted, float dt) {
@@ -100,11 +129,20 @@ void CameraClearance::Clear(const glm::vec3& head, const glm::vec3& wanted, floa
     return;
   }
   glm::vec3 dir = (wanted - head) / length;
-  // How far the sphere gets before scenery stops it, on a way of `reach`.
-  auto freeTo = [&](float reach) {
-    auto hit = physics->SweepScenery(head, head + dir * reach, radius, skipSize);
-    return hit ? std::max(0.0f, *hit * reach - margin) : reach;
-  };
+  // Swinging up: about the level line across the view, through the head.
+  glm::vec3 across = glm::cross(dir, glm::vec3(0, 1, 0));
+  if (liftMax > 0 && glm::length(across) > 1e-3f) {
+    across = glm::normalize(across);
+    bool close = distance_ >= 0 && distance_ < std::min(length, liftView) - 0.05f;
+    float goal = close || lift_ > 0 ? WantedLift(head, dir, across, length) : 0;
+    lift_ += (goal - lift_) * (1 - std::exp(-dt / std::max(liftEase, 1e-4f)));
+    if (std::abs(goal - lift_) < 0.1f) lift_ = goal;
+  } else {
+    lift_ = 0;
+  }
+  glm::quat swing = glm::angleAxis(glm::radians(lift_), across);
+  if (lift_ > 0) dir = swing * dir;
+  auto freeTo = [&](float reach) { return FreeTo(*physics, head, dir, reach, radius, skipSize, margin); };
   float hard = std::min(freeTo(length), length);
   float soft = std::min(std::max(0.0f, freeTo(length + lookAhead) - lookAhead), hard);
   if (distance_ < 0) distance_ = soft;
@@ -112,7 +150,8 @@ void CameraClearance::Clear(const glm::vec3& head, const glm::vec3& wanted, floa
   distance_ += (soft - distance_) * (1 - std::exp(-dt / tau));
   if (std::abs(soft - distance_) < 0.01f) distance_ = soft;  // arrives rather than creeps
   distance_ = std::min({distance_, hard, length});
-  if (distance_ < length) object().SetWorldPosition(head + dir * distance_);
+  if (distance_ < length || lift_ > 0) object().SetWorldPosition(head + dir * distance_);
+  if (lift_ > 0) object().SetWorldRotation(swing * object().WorldRotation());
 }
 
 void CameraClearance::Fade(const glm::vec3& feet, const glm::vec3& eye) {

@@ -18,6 +18,11 @@ namespace eng {
 // `fadeAlpha` while they block. A character (an object with an Animator or
 // a PoseRig) fades whole. With `lowHeight` set, the lines of sight run to
 // the target's whole height, not only its head: nothing then hides any of it.
+// With `liftMax` above 0, a view pulled in closer than `liftView` swings up
+// about the head (by up to liftMax degrees, eased, no further than the free
+// space allows) and looks down over the target at the same spot of the
+// screen, so that in a tight place the target stays small enough to see
+// past and the way ahead stays in view.
 class CameraClearance : public Behaviour {
  public:
   ObjectRef target;
@@ -31,6 +36,9 @@ class CameraClearance : public Behaviour {
   float fadeSize = 2.5f;   // drawn things with a smaller footprint fade while they block
   float fadeAlpha = 0.3f;
   float lowHeight = -1;    // the lowest point of the target kept in sight; below 0: only the head
+  float liftMax = 0;       // degrees the view may swing up over the target; 0: never
+  float liftView = 5;      // the distance from the head a lifted view tries to keep
+  float liftEase = 0.3f;   // seconds (time constant) of the swing, up and down
 
   void Fields(FieldVisitor& v) override {
     v("target", target);
@@ -44,20 +52,30 @@ class CameraClearance : public Behaviour {
     v("fadeSize", fadeSize);
     v("fadeAlpha", fadeAlpha);
     v("lowHeight", lowHeight);
+    v("liftMax", liftMax);
+    v("liftView", liftView);
+    v("liftEase", liftEase);
   }
   void Update() override;
   void OnDestroy() override;
 
   // How far from the head the eye stands now (negative before the first frame).
   float distance() const { return distance_; }
+  // Degrees the view is swung up over the target now.
+  float lift() const { return lift_; }
   // The objects faded this frame (characters whole, else single meshes).
   const std::vector<ObjectRef>& faded() const { return faded_; }
 
  private:
   void Clear(const glm::vec3& head, const glm::vec3& wanted, float dt);
+  // The swing up wanted for a view from head along dir (a unit vector) that
+  // may reach `length`: the least of a few steps up to liftMax that leaves
+  // room for liftView, else the one with the most room.
+  float WantedLift(const glm::vec3& head, const glm::vec3& dir, const glm::vec3& axis, float length);
   void Fade(const glm::vec3& feet, const glm::vec3& eye);
 
   float distance_ = -1;
+  float lift_ = 0;
   std::vector<ObjectRef> faded_;
 };
 
