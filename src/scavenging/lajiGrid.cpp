@@ -78,8 +78,9 @@ void lajiGrid::Reveal() {
   } else if (item) {
     Audio::Sound(35);
     b->GetId(id, 1);
-  } else if (eng::Object* empty = object().FindChild("empty")) {
-    empty->SetActive(true);
+  } else {
+    Audio::Sound(37);
+    if (eng::Object* empty = object().FindChild("empty")) empty->SetActive(true);
   }
 }
 

@@ -1,5 +1,5 @@
 // The game's sounds as checked in under assets/sounds and read by the front
-// end: all 37 effects and the music loop are there, none clips or clicks,
+// end: all 38 effects and the music loop are there, none clips or clicks,
 // effects are short and tell apart from each other.
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace eng {
 namespace {
 
-constexpr int kEffectCount = 37;  // the sound player's clips "sfx/0" .. "sfx/36"
+constexpr int kEffectCount = 38;  // the sound player's clips "sfx/0" .. "sfx/37"
 const Assets kAssets(CURBSIDE_ASSETS);
 
 std::vector<float> Read(const std::string& name) {
@@ -101,7 +101,7 @@ TEST(Sounds, MusicLoopsWithoutASeam) {
 
 TEST(Sounds, OtherNamesFindNoSound) {
   std::vector<float> s;
-  for (const char* missing : {"sfx/37", "sfx/01", "sfx/-1", "music/other", "1", "sfx/1.wav"})
+  for (const char* missing : {"sfx/38", "sfx/01", "sfx/-1", "music/other", "1", "sfx/1.wav"})
     EXPECT_FALSE(SoundLoader::Load(kAssets.SoundPath(missing), &s, nullptr)) << missing;
   for (const char* bad : {"", "sfx/", "sfx/ 1", "../sounds/sfx/1"}) EXPECT_FALSE(SafeAssetName(bad)) << bad;
 }

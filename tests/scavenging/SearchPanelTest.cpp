@@ -192,8 +192,9 @@ TEST_F(SearchPanels, AnItemGoesIntoTheBagOnce) {
   EXPECT_FALSE(Shown(CoverPath(7)));
   GridCell(7).Reveal();
   EXPECT_EQ(Stack(0), "118x1");
-  Reveal(0);  // an empty cell gives nothing
+  Reveal(0);  // an empty cell gives nothing, and says so by its sound
   EXPECT_EQ(Stack(1), "-");
+  EXPECT_EQ(Clip(), "sfx/37");
 }
 
 TEST_F(SearchPanels, AnItemTheFullBagCannotTakeStaysCoveredWithANotice) {

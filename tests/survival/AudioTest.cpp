@@ -11,9 +11,9 @@ class Sound : public GameTest {
   eng::AudioSource& source() { return *Audio::_instance->object().Get<eng::AudioSource>(); }
 };
 
-TEST_F(Sound, TheSceneGivesThirtySevenNumberedClips) {
-  ASSERT_EQ(Audio::_instance->audios.size(), 37u);
-  EXPECT_EQ(Audio::_instance->audios[36], "sfx/36");
+TEST_F(Sound, TheSceneGivesThirtyEightNumberedClips) {
+  ASSERT_EQ(Audio::_instance->audios.size(), 38u);
+  EXPECT_EQ(Audio::_instance->audios[37], "sfx/37");
 }
 
 TEST_F(Sound, ANewSoundReplacesTheOneBefore) {
@@ -26,7 +26,7 @@ TEST_F(Sound, ANewSoundReplacesTheOneBefore) {
 
 TEST_F(Sound, AnIndexOutsideTheListPlaysNothing) {
   Audio::_instance->PlayAudio(6);
-  for (int bad : {-1, 37, 1000}) Audio::_instance->PlayAudio(bad);
+  for (int bad : {-1, 38, 1000}) Audio::_instance->PlayAudio(bad);
   EXPECT_EQ(source().clip, "sfx/6");
   EXPECT_EQ(source().plays, 1);
 }

@@ -150,6 +150,8 @@ std::vector<Tone> Effect(int i) {
     case 34: ts.push_back({0, 0.18f, 420, 200, Wave::Soft, 1, 0.003f, 1.5f}); break;  // hurt
     case 35: Notes(ts, {84, 88, 91, 96}, 0.05f, Wave::Sine, 0.2f); break;     // found an item
     case 36: Notes(ts, {52, 48}, 0.18f, Wave::Soft, 0.25f, 0.7f); break;      // nothing given
+    case 37: ts.push_back({0, 0.04f, 900, 900, Wave::Noise, 0.5f, 0.002f, 3});  // an empty cell: a hollow knock
+      ts.push_back({0, 0.14f, Midi(67), Midi(62), Wave::Sine, 0.9f, 0.002f, 2.5f}); break;
     default: {  // clips the game does not ask for: chimes, each on its own notes
       int root = 60 + (i * 5) % 24;
       Bell(ts, 0, Midi(root), 0.35f);

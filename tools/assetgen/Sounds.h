@@ -17,6 +17,6 @@ struct SoundRecipe {
   std::function<std::vector<float>()> make;
 };
 std::vector<SoundRecipe> Sounds();
-inline constexpr int kEffectCount = 37;
+inline constexpr int kEffectCount = 38;
 
 }  // namespace assetgen
