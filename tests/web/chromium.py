@@ -24,9 +24,9 @@ DEFAULT_NAME = (640, 310)   # the new game's "use the default name"
 GOT_IT = (640, 540)         # "got it" on the newcomer's card
 STICK = (230, 500)          # the stick's centre
 VIDEO = (1145, 145)         # "watch video +200"
-NOTICE = (300, 650, 980, 710)  # the game's notice at the bottom: x0, y0, x1, y1
-# The notice's panel colour (a light red).
-NOTICE_COLOUR = 'r > 200 && g > 100 && g < 175 && b > 80 && b < 150'
+NOTICE = (280, 652, 1000, 704)  # the game's notice at the bottom: x0, y0, x1, y1
+# The notice's panel colour (a dark red-brown).
+NOTICE_COLOUR = 'r > 38 && r < 60 && g > 20 && g < 36 && b > 17 && b < 33 && r - b > 15'
 SAVES = '/saves/curbside/'  # the game's data folder in the page's file system
 
 
@@ -227,7 +227,8 @@ class Page:
 # Page-side helpers: bytes to base64, and the IndexedDB database where the
 # page's file system keeps the folder /saves (one record a file, by path).
 _BASE64 = '''
-    const base64 = bytes => {
+    const base64 = view => {
+      const bytes = new Uint8Array(view.buffer, view.byteOffset, view.byteLength);  // files may be kept as Int8Array
       let s = '';
       for (let i = 0; i < bytes.length; i += 8192) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
       return btoa(s);
