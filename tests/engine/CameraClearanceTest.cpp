@@ -5,6 +5,7 @@
 // the target's body is hidden by a character passing in front of it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
@@ -200,6 +201,155 @@ TEST_F(Clearance, APersonWalkingAcrossTheViewNeverHidesAnyOfTheTarget) {
   }
   EXPECT_GT(faded, 20);  // the walk did cross the view
   EXPECT_EQ(walker.child(0)->Get<MeshRenderer>()->fade, 1);  // and is drawn again once past
+}
+
+
+// A post standing in at `at`; at x 0 it is on the line of sight to the
+// head (0, 1.5, 0) from the eye (0, 1.5, -8).
+Object& Post(Engine& e, const std::string& name, glm::vec3 at, Object* parent = nullptr) {
+  Object& o = e.CreateObject(name, parent);
+  o.localPosition = at;
+  o.localScale = {0.2f, 5, 0.2f};
+  o.AddBehaviour<MeshRenderer>();
+  return o;
+}
+
+// A person (posed, so it may move) under `parent`.
+Object& Figure(Engine& e, glm::vec3 at, Object* parent = nullptr) {
+  Object& person = e.CreateObject("person", parent);
+  person.localPosition = at;
+  person.AddBehaviour<PoseRig>();
+  return person;
+}
+
+// What the fade keeps of the scenery between frames follows every way the
+// scene can change: a still piece shown, hidden, added, removed, moved by
+// itself, by its parent or by a new parent, given a mesh; and the parts of
+// a person that reach far from its origin, or through a stretched joint, or
+// that walk in because a still parent moves.
+TEST_F(Clearance, WhatFadesFollowsTheSceneAsItChanges) {
+  struct Case {
+    const char* name;
+    std::function<Object*(Engine&)> build;  // gives the mesh to watch
+    std::function<Object*(Engine&, Object&)> change;  // gives the mesh to watch then
+    bool before, after;  // whether it is faded before and after the change
+  };
+  const glm::vec3 on{0, 2.5f, -4}, off{3, 2.5f, -4};
+  const Case cases[] = {
+      {"hidden", [&](Engine& e) { return &Post(e, "post", on); }, [](Engine&, Object& o) {
+         o.SetActive(false);
+         return &o;
+       }, true,
+       false},
+      {"shown",
+       [&](Engine& e) {
+         Object& p = Post(e, "post", on);
+         p.SetActive(false);
+         return &p;
+       },
+       [](Engine&, Object& o) {
+         o.SetActive(true);
+         return &o;
+       }, false, true},
+      {"added", [&](Engine& e) { return &Post(e, "elsewhere", off); },
+       [&](Engine& e, Object&) { return &Post(e, "post", on); }, false, true},
+      {"destroyed", [&](Engine& e) { return &Post(e, "post", on); }, [](Engine& e, Object& o) {
+         e.Destroy(o);
+         return nullptr;
+       }, true,
+       false},
+      {"moved in", [&](Engine& e) { return &Post(e, "post", off); }, [](Engine&, Object& o) {
+         o.localPosition.x = 0;
+         return &o;
+       },
+       false, true},
+      {"moved in by its parent",
+       [&](Engine& e) { return &Post(e, "post", on, &e.CreateObject("block")); },
+       [](Engine&, Object& o) {
+         o.parent()->localPosition.x = 3;
+         return &o;
+       }, true, false},
+      {"moved out by a new parent",
+       [&](Engine& e) {
+         e.CreateObject("block").localPosition = {3, 0, 0};
+         return &Post(e, "post", on);
+       },
+       [](Engine& e, Object& o) {
+         o.SetParent(e.Find("block"));
+         return &o;
+       }, true, false},
+      {"given a mesh",
+       [&](Engine& e) {
+         Object& p = e.CreateObject("post");
+         p.localPosition = on;
+         p.localScale = {0.2f, 5, 0.2f};
+         Post(e, "far", {20, 0, 0}, &p);  // keeps it among the drawn
+         return &p;
+       },
+       [](Engine&, Object& o) {
+         o.AddBehaviour<MeshRenderer>();
+         return &o;
+       }, false, true},
+      {"a person's long arm", [&](Engine& e) { return &Post(e, "arm", {-6, 2.5f, 0}, &Figure(e, {6, 0, -4})); },
+       [](Engine&, Object& o) {
+         o.localPosition.x = -5;
+         return &o;
+       }, true, false},
+      {"a person's arm on a stretched joint",
+       [&](Engine& e) {
+         Object& joint = e.CreateObject("joint", &Figure(e, {6, 0, -4}));
+         joint.localScale = {6, 1, 1};
+         Object& arm = Post(e, "arm", {-1, 2.5f, 0}, &joint);
+         arm.localScale.x = 0.2f / 6;
+         return &arm;
+       },
+       [](Engine&, Object& o) {
+         o.parent()->localScale.x = 5;
+         return &o;
+       }, true, false},
+      {"a person's arm, stretched by a still parent",
+       [&](Engine& e) {
+         Object& block = e.CreateObject("block");
+         block.localScale = {2, 1, 1};
+         Object& arm = Post(e, "arm", {-3, 1.5f, 0}, &Figure(e, {3, 0, -4}, &block));
+         arm.localScale = {0.1f, 0.2f, 0.2f};
+         return &arm;
+       },
+       [](Engine&, Object& o) {
+         o.localPosition.x = -2;
+         return &o;
+       },
+       true, false},
+      {"a person walking in under a still parent",
+       [&](Engine& e) {
+         Object& block = e.CreateObject("block");
+         block.localPosition = {4, 0, 0};
+         return &Post(e, "body", {0, 2.5f, 0}, &Figure(e, {0, 0, -4}, &block));
+       },
+       [](Engine& e, Object& o) {
+         e.Find("block")->localPosition.x = 0;
+         return &o;
+       }, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine fresh;
+    Engine& e = *fresh.engine;
+    AddWorldSystems(e);
+    Object& head = e.CreateObject("target");
+    Object& r = e.CreateObject("rig");
+    r.localPosition = {0, 1.5f, -8};
+    auto* watch = e.CreateObject("eye", &r).AddBehaviour<CameraClearance>();
+    watch->target = head.ref();
+    Object* mesh = c.build(e);
+    fresh.Frames(2, kDt);
+    EXPECT_EQ(mesh->Get<MeshRenderer>() && mesh->Get<MeshRenderer>()->fade < 1, c.before);
+    EXPECT_EQ(watch->faded().size(), c.before ? 1u : 0u);
+    mesh = c.change(e, *mesh);
+    fresh.Frames(2, kDt);
+    if (mesh) EXPECT_EQ(mesh->Get<MeshRenderer>()->fade < 1, c.after);
+    EXPECT_EQ(watch->faded().size(), c.after ? 1u : 0u);
+  }
 }
 
 }  // namespace

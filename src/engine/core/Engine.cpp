@@ -312,9 +312,14 @@ void Engine::Forget(Behaviour& b) {
   std::erase(starts_, &b);
 }
 
+void Engine::TreeChanged(const Object& o) {
+  if (!o.rect) ++treeVersion_;
+}
+
 void Engine::DestroyNow(Object& o) {
   std::shared_ptr<Object> keep = o.shared_from_this();
   o.destroyed_ = true;
+  if (o.attached_) TreeChanged(o);
   for (size_t i = o.childCount(); i-- > 0;) DestroyNow(*o.child(i));
   if (o.shown_) {
     o.shown_ = false;

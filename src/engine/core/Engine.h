@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -106,6 +107,10 @@ class Engine {
   void Destroy(Object& object);  // takes effect at the end of the frame
   void DontDestroyOnLoad(Object& object);
   const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+  // Goes up whenever a world object (one without a screen rectangle) joins
+  // or leaves the tree, is shown or hidden or is given a behaviour: what
+  // keeps facts about the world's objects can tell whether they still hold.
+  uint64_t treeVersion() const { return treeVersion_; }
 
   // Lookups. Find and FindWithTag see shown objects only. Find by name gives
   // the first shown object of that name in tree order, at the cost of the
@@ -172,6 +177,7 @@ class Engine {
   void DeliverMessages();
   void FinishFrame();
   void DestroyNow(Object& o);
+  void TreeChanged(const Object& o);
   void SwitchScene(const std::string& name, std::vector<std::shared_ptr<Object>> loaded);
   void Refuse(const std::string& error);
   void FollowLanguage();
@@ -190,6 +196,7 @@ class Engine {
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<std::shared_ptr<Object>> roots_;
   NameIndex names_;  // every object of the tree
+  uint64_t treeVersion_ = 0;
   // Awakened behaviours in creation order, and those awaiting set-up. Raw
   // pointers: a behaviour leaves both lists before it is freed.
   std::vector<Behaviour*> live_;

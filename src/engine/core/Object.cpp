@@ -40,6 +40,7 @@ void Object::UpdateShown(bool parentShown) {
   bool now = parentShown && active_;
   bool was = shown_;
   shown_ = now;
+  if (now != was) engine_->TreeChanged(*this);
   if (now && !was) engine_->ObjectShown(*this);
   if (!now && was) engine_->ObjectHidden(*this);
   for (auto& c : children_) c->UpdateShown(now);
@@ -57,6 +58,7 @@ void Object::SetParent(Object* parent) {
     roots.erase(std::find(roots.begin(), roots.end(), self));
   }
   parent_ = parent;
+  engine_->TreeChanged(*this);
   if (parent) {
     parent->children_.push_back(self);
     MarkAttached(parent->attached_);
@@ -168,6 +170,7 @@ Behaviour* Object::AddBehaviour(const ClassInfo& cls) {
   b->object_ = this;
   b->class_ = &cls;
   behaviours_.push_back(b);
+  if (attached_) engine_->TreeChanged(*this);
   if (shown_) engine_->Awaken(*this);
   return b.get();
 }

@@ -12,39 +12,19 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/PhysicsWorld.h"
 #include "engine/world/PoseRig.h"
+#include "engine/world/SightScenery.h"
 
 namespace eng {
 
 namespace {
 
-// The middle of a transform's three extents: what is thin from most sides.
-float Footprint(const glm::mat4& world) {
-  float e[3] = {glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))};
-  std::sort(e, e + 3);
-  return e[1];
-}
-
-// The local half size on each axis of the unit mesh box of `world` grown by
-// `pad` metres on each side (the built-in meshes fit in the unit cube).
-glm::vec3 GrownHalves(const glm::mat4& world, float pad) {
-  glm::vec3 halves;
-  for (int i = 0; i < 3; ++i) {
-    float extent = glm::length(glm::vec3(world[i]));
-    halves[i] = 0.5f + (extent > 1e-6f ? pad / extent : 0);
-  }
-  return halves;
-}
-
-// Whether that grown box reaches the world-axis box lo-hi. Most of the
-// scene is nowhere near the lines of sight, and this tells it without
-// inverting the transform.
-bool Near(const glm::mat4& world, const glm::vec3& halves, const glm::vec3& lo, const glm::vec3& hi) {
-  for (int i = 0; i < 3; ++i) {
-    float reach = 0;
-    for (int j = 0; j < 3; ++j) reach += std::abs(world[j][i]) * halves[j];
-    if (lo[i] > world[3][i] + reach || hi[i] < world[3][i] - reach) return false;
-  }
-  return true;
+// Whether two world-axis boxes miss each other. Most of the scene is
+// nowhere near the lines of sight, and this tells it without inverting a
+// transform.
+bool Apart(const glm::vec3& lo, const glm::vec3& hi, const glm::vec3& lo2, const glm::vec3& hi2) {
+  for (int i = 0; i < 3; ++i)
+    if (lo[i] > hi2[i] || hi[i] < lo2[i]) return true;
+  return false;
 }
 
 // Whether the segment a-b crosses the grown box.
@@ -168,26 +148,29 @@ void CameraClearance::Fade(const glm::vec3& feet, const glm::vec3& eye) {
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }
-  auto blocks = [&](const glm::mat4& world) {
-    glm::vec3 halves = GrownHalves(world, kPad);
-    return Near(world, halves, lo, hi) && std::any_of(sighted.begin(), sighted.end(), [&](const glm::vec3& p) {
-             return Crosses(world, halves, p, eye);
-           });
+  // Whether a box grown by the pad, round `world` within lo2-hi2, blocks a line of sight.
+  auto blocks = [&](const glm::mat4& world, const glm::vec3& halves, const glm::vec3& lo2, const glm::vec3& hi2) {
+    return !Apart(lo, hi, lo2, hi2) && std::any_of(sighted.begin(), sighted.end(), [&](const glm::vec3& p) {
+      return Crosses(world, halves, p, eye);
+    });
   };
-  auto walk = [&](auto& self, Object& o, const glm::mat4& parent) -> void {
-    if (o.rect || &o == t) return;  // the interface, and the target itself
-    bool drawn = o.Get<MeshRenderer>();
-    if (!drawn && o.children().empty()) return;
-    glm::mat4 world = parent * o.LocalMatrix();
-    if (drawn && blocks(world) && Footprint(world) <= fadeSize) {
-      ObjectRef unit = FadeUnit(o).ref();
-      if (std::find(now.begin(), now.end(), unit) == now.end()) now.push_back(unit);
+  auto fades = [&](Object& o) {
+    ObjectRef unit = FadeUnit(o).ref();
+    if (std::find(now.begin(), now.end(), unit) == now.end()) now.push_back(unit);
+  };
+  // Still scenery comes with its boxes; what may move is looked at only if
+  // it can reach the lines of sight.
+  for (const SightScenery::Item& item : scenery_.Refresh(engine(), t, kPad, fadeSize)) {
+    if (!item.moving) {
+      if (blocks(item.world, item.halves, item.lo, item.hi)) fades(*item.object);
+    } else if (scenery_.MayReach(item, lo, hi)) {
+      scenery_.ForEachMesh(item, [&](Object& o, const glm::mat4& world) {
+        glm::vec3 halves = SightScenery::GrownHalves(world, kPad), lo2, hi2;
+        SightScenery::Bounds(world, halves, lo2, hi2);
+        if (blocks(world, halves, lo2, hi2) && SightScenery::Footprint(world) <= fadeSize) fades(o);
+      });
     }
-    for (auto& c : o.children())
-      if (c->shown()) self(self, *c, world);
-  };
-  for (auto& root : engine().roots())
-    if (root->shown()) walk(walk, *root, glm::mat4(1));
+  }
   for (auto& old : faded_)
     if (old && std::find(now.begin(), now.end(), old) == now.end()) SetFade(*old, 1);
   for (auto& unit : now) SetFade(*unit, fadeAlpha);

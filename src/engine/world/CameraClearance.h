@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/world/SightScenery.h"
 
 namespace eng {
 
@@ -77,6 +78,7 @@ class CameraClearance : public Behaviour {
   float distance_ = -1;
   float lift_ = 0;
   std::vector<ObjectRef> faded_;
+  SightScenery scenery_;
 };
 
 }  // namespace eng
