@@ -61,7 +61,8 @@ std::unique_ptr<Runtime> Runtime::Create(const Options& options, const std::stri
   if (!options.headless) {
     std::string why;
     eng::Assets assets(assetsRoot);
-    g->window_ = eng::CreateBackend("sdl", {options.width, options.height, true, assets.SpritePath(kWindowIcon), assetsRoot}, &why);
+    g->window_ = eng::CreateBackend(
+        "sdl", {options.width, options.height, true, assets.SpritePath(kWindowIcon), assetsRoot, options.scene}, &why);
     if (!g->window_) {
       *error = why.ends_with("not available in this build") ? "windowed play is not available in this build" : why;
       return nullptr;
@@ -139,7 +140,9 @@ eng::Backend* Runtime::Renderer(bool create, std::string* error) {
   if (!offscreen_ && create && !offscreenError_) {
     std::string why;
     offscreen_ =
-        eng::CreateBackend("offscreen", {options_.width, options_.height, false, "", engine().assets().root()}, &why);
+        eng::CreateBackend("offscreen",
+                           {options_.width, options_.height, false, "", engine().assets().root(), engine().sceneName()},
+                           &why);
     if (!offscreen_) offscreenError_ = why;
   }
   if (!offscreen_) *error = offscreenError_.value_or("nothing drawn yet (a headless run draws for screenshot)");

@@ -179,7 +179,7 @@ TEST_F(FrontEnd, AFrameLikeTheLastIsNotDrawnAgain) {
   t.Frames(1);
   backend->Render(e());  // the off-screen context and frame buffer, current
   std::string error;
-  auto r = FrameRenderer::Create(CURBSIDE_ASSETS, &error);
+  auto r = FrameRenderer::Create(CURBSIDE_ASSETS, nullptr, &error);
   ASSERT_TRUE(r) << error;
   EXPECT_TRUE(r->Render(e(), {}, false));
   EXPECT_FALSE(r->Render(e(), {}, false));

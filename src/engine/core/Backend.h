@@ -33,6 +33,7 @@ struct BackendOptions {
   bool vsync = true;
   std::string icon{};  // the window's icon, a PNG file ("" or unreadable: the system's)
   std::string assetsRoot{};  // the game's assets folder, where the interface font lives
+  std::string firstScene{};  // the scene shown first: its pictures are read while the front end starts
 };
 
 using BackendFactory = std::function<std::unique_ptr<Backend>(const BackendOptions&, std::string* error)>;

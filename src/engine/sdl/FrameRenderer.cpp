@@ -9,8 +9,11 @@
 
 namespace eng {
 
-std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::string& assetsRoot, std::string* error) {
+std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::string& assetsRoot,
+                                                     std::unique_ptr<PicturePrefetch> firstPictures,
+                                                     std::string* error) {
   std::unique_ptr<FrameRenderer> r(new FrameRenderer);
+  r->ui_.ReadAhead(std::move(firstPictures));
   if (!r->scene_.Init(error) || !r->ui_.Init(assetsRoot + "/" + kUiFont, error)) return nullptr;
   return r;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/sdl/Gl.h"
+#include "engine/sdl/PicturePrefetch.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/UiRenderer.h"
@@ -19,7 +20,9 @@ class Engine;
 class FrameRenderer {
  public:
   // Null with `error` set when the GL context lacks what the renderer needs.
-  static std::unique_ptr<FrameRenderer> Create(const std::string& assetsRoot, std::string* error);
+  // `firstPictures` (may be null): the first scene's, read meanwhile.
+  static std::unique_ptr<FrameRenderer> Create(const std::string& assetsRoot,
+                                               std::unique_ptr<PicturePrefetch> firstPictures, std::string* error);
   // Draws the frame; unless `always`, only when its picture differs from
   // the last one drawn (same scene, same interface, same size: nothing is
   // drawn and false comes back, so the window can keep showing it).

@@ -24,6 +24,8 @@ EGLDisplay SurfacelessDisplay() {
 }  // namespace
 
 std::unique_ptr<Backend> OffscreenBackend::Create(const BackendOptions& options, std::string* error) {
+  // Read while EGL and the renderer start.
+  auto firstPictures = std::make_unique<PicturePrefetch>(options.assetsRoot, options.firstScene);
   std::unique_ptr<OffscreenBackend> b(new OffscreenBackend);
   b->display_ = SurfacelessDisplay();
   if (b->display_ == EGL_NO_DISPLAY || !eglInitialize(b->display_, nullptr, nullptr)) {
@@ -40,7 +42,7 @@ std::unique_ptr<Backend> OffscreenBackend::Create(const BackendOptions& options,
     *error = "offscreen front end: no OpenGL 3.3 context without a surface";
     return nullptr;
   }
-  b->renderer_ = FrameRenderer::Create(options.assetsRoot, error);
+  b->renderer_ = FrameRenderer::Create(options.assetsRoot, std::move(firstPictures), error);
   if (!b->renderer_) return nullptr;
   b->Target(options.width, options.height);
   return b;

@@ -59,6 +59,8 @@ const bool kRegistered = [] {
 }  // namespace
 
 std::unique_ptr<Backend> SdlBackend::Create(const BackendOptions& options, std::string* error) {
+  // Read while SDL, the window, GL and the renderer start.
+  auto firstPictures = std::make_unique<PicturePrefetch>(options.assetsRoot, options.firstScene);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = std::string("sdl front end: no display: ") + SDL_GetError();
     return nullptr;
@@ -92,7 +94,7 @@ std::unique_ptr<Backend> SdlBackend::Create(const BackendOptions& options, std::
     return nullptr;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);  // not every driver can; then frames simply are not synced
-  b->renderer_ = FrameRenderer::Create(options.assetsRoot, error);
+  b->renderer_ = FrameRenderer::Create(options.assetsRoot, std::move(firstPictures), error);
   if (!b->renderer_) return nullptr;
   SDL_StopTextInput();  // on only while a text entry is selected
   b->audio_ = SdlAudio::Open();

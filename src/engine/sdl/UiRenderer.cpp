@@ -139,7 +139,9 @@ const UiRenderer::Sprite& UiRenderer::SpriteFor(Engine& engine, const std::strin
   // Read once; a picture that cannot be shown warns once and shows the placeholder.
   SpriteImage img;
   std::string why = "does not exist";
-  bool read = SafeAssetName(name) && SpriteLoader::Load(engine.assets().SpritePath(name), &img, &why);
+  std::optional<SpriteImage> ahead = firstPictures_ ? firstPictures_->Take(name) : std::nullopt;
+  if (ahead) img = std::move(*ahead);
+  bool read = ahead || (SafeAssetName(name) && SpriteLoader::Load(engine.assets().SpritePath(name), &img, &why));
   Sprite s;
   if (read && !atlas_.Add(img.width, img.height, img.rgba.data(), &s.slot)) {
     why = "is too large (" + std::to_string(img.width) + "x" + std::to_string(img.height) + ")";
@@ -381,6 +383,7 @@ bool UiRenderer::Prepare(Engine& engine, const UiInputState& input, RenderStats&
   if (Object* focused = Events(engine).focused()) DrawFocusRing(engine, *focused);
   if (HostOverlay* overlay = engine.overlay(); overlay && overlay->Showing()) DrawOverlay(engine, *overlay);
   Upload(stats);
+  firstPictures_.reset();
   screenSize_ = {float(screen.width), float(screen.height)};
   bool changed = stats.textureUploads != uploads || vertices_.size() != lastVertices_.size() ||
                  batches_ != lastBatches_ ||

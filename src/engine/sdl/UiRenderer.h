@@ -9,6 +9,7 @@
 #include "engine/sdl/Atlas.h"
 #include "engine/sdl/Gl.h"
 #include "engine/sdl/Glyphs.h"
+#include "engine/sdl/PicturePrefetch.h"
 
 namespace eng {
 
@@ -38,6 +39,9 @@ struct UiInputState {
 class UiRenderer {
  public:
   bool Init(const std::string& fontPath, std::string* error);
+  // Pictures read ahead for the first frame (null: none); what that frame
+  // does not show is dropped after it.
+  void ReadAhead(std::unique_ptr<PicturePrefetch> pictures) { firstPictures_ = std::move(pictures); }
   ~UiRenderer();
   // Lays out the frame's quads and uploads the textures that changed;
   // false when the frame is exactly the last one prepared.
@@ -91,6 +95,7 @@ class UiRenderer {
   size_t capacity_ = 0;
   Atlas atlas_;
   std::unique_ptr<Glyphs> glyphs_;
+  std::unique_ptr<PicturePrefetch> firstPictures_;
   std::vector<GLuint> pages_;
   std::vector<int> pageRows_;  // rows each page's texture has
   std::map<std::string, Sprite, std::less<>> sprites_;

@@ -1,22 +1,12 @@
 #include "engine/setup/Platform.h"
 
+#include "engine/device/Threads.h"
+
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SystemNotices.h"
 #include "engine/world/WorldSystems.h"
 
 namespace eng {
-
-namespace {
-
-// A browser page without shared memory has no threads: there the files are
-// written at once, on the game's own thread.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kThreads = false;
-#else
-constexpr bool kThreads = true;
-#endif
-
-}  // namespace
 
 Platform::Platform(const PlatformSettings& settings)
     : fixedDate(settings.fixedDate ? std::optional<FixedDate>(FixedDate(*settings.fixedDate)) : std::nullopt),
