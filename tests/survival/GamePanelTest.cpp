@@ -154,7 +154,7 @@ TEST_F(Overlay, ReadOutsSitOnTheStatsBackingBesideTheirRow) {
   const eng::UiBox back = box("Canvas/GamePanel/statsback");
   for (auto [text, row] : {std::pair{"hptext", "hpnum"}, {"hungrytext", "hungrynum"}, {"watertext", "waternum"}}) {
     SCOPED_TRACE(text);
-    const eng::UiBox readout = box(std::string("Canvas/") + text);
+    const eng::UiBox readout = box(std::string("Canvas/GamePanel/") + text);
     const eng::UiBox lastPip = box(std::string("Canvas/GamePanel/") + row + "/#9");
     EXPECT_GT(readout.min.x, lastPip.max.x);  // clear of the pips
     EXPECT_LE(readout.max.x, back.max.x);     // on the dark backing, not across its edge
@@ -283,7 +283,7 @@ TEST_F(Overlay, CoinEffectFliesThreeCoinsAndRemovesItself) {
 
 // The floating stat and money read-outs are drawn under every panel that
 // may open over the street (a full-screen one shows its own read-out), not
-// over the bag, the shop, a search panel or the scratch ticket.
+// over the bag, the shop, a search panel, the scratch ticket or the pause panel.
 TEST_F(Overlay, FloatingReadOutsDrawUnderEveryPanel) {
   EnterCity();
   stats().addmoney(5);
@@ -292,10 +292,11 @@ TEST_F(Overlay, FloatingReadOutsDrawUnderEveryPanel) {
   e().Instantiate("laji2", At("Canvas"));
   e().Instantiate("caipiao", At("Canvas"));
   At("Canvas/shoppanel")->SetActive(true);
+  At("Canvas/GamePanel/pausepanel")->SetActive(true);
   t.Frames(1);
   std::vector<std::string> order;
   eng::WalkUi(e(), [&](eng::Object& o, const eng::UiBox&) {
-    if (o.parent() == At("Canvas")) order.push_back(o.name());
+    if (o.parent() == At("Canvas") || o.parent() == At("Canvas/GamePanel")) order.push_back(o.name());
   });
   auto at = [&](const std::string& name) {
     auto it = std::find(order.begin(), order.end(), name);
@@ -303,7 +304,7 @@ TEST_F(Overlay, FloatingReadOutsDrawUnderEveryPanel) {
     return it - order.begin();
   };
   for (const char* readout : {"hptext", "moneytext"})
-    for (const char* panel : {"bag", "shoppanel", "laji2(Clone)", "caipiao(Clone)"}) {
+    for (const char* panel : {"bag", "shoppanel", "laji2(Clone)", "caipiao(Clone)", "pausepanel"}) {
       SCOPED_TRACE(std::string(readout) + " and " + panel);
       EXPECT_LT(at(readout), at(panel));
     }

@@ -33,11 +33,11 @@ TEST_F(Survival, SatietyAndThirstFallEveryFiveSeconds) {
   EXPECT_EQ(stats().water, 99);
   EXPECT_EQ(prefs().GetInt("hungry"), 99);
   EXPECT_EQ(prefs().GetInt("water"), 99);
-  EXPECT_EQ(TextOf("Canvas/hungrytext"), "-1");
-  EXPECT_EQ(ColourOf("Canvas/watertext"), kRed);
-  EXPECT_TRUE(Shown("Canvas/hungrytext"));
+  EXPECT_EQ(TextOf("Canvas/GamePanel/hungrytext"), "-1");
+  EXPECT_EQ(ColourOf("Canvas/GamePanel/watertext"), kRed);
+  EXPECT_TRUE(Shown("Canvas/GamePanel/hungrytext"));
   Wait(2.05f);
-  EXPECT_FALSE(Shown("Canvas/hungrytext"));
+  EXPECT_FALSE(Shown("Canvas/GamePanel/hungrytext"));
   Wait(3.0f);
   EXPECT_EQ(stats().hungry, 98);
 }
@@ -79,8 +79,8 @@ TEST_F(Survival, HealingToTheTopShowsPlusInGreenAndNoHurtFlash) {
   stats().addhp(30);
   EXPECT_EQ(stats().hp, 100);
   EXPECT_EQ(prefs().GetInt("hp"), 100);
-  EXPECT_EQ(TextOf("Canvas/hptext"), "+30");
-  EXPECT_EQ(ColourOf("Canvas/hptext"), kGreen);
+  EXPECT_EQ(TextOf("Canvas/GamePanel/hptext"), "+30");
+  EXPECT_EQ(ColourOf("Canvas/GamePanel/hptext"), kGreen);
   EXPECT_TRUE(Shown("Canvas/hp100panel"));
   EXPECT_FALSE(Shown("Canvas/hpimage"));
 }
@@ -88,12 +88,12 @@ TEST_F(Survival, HealingToTheTopShowsPlusInGreenAndNoHurtFlash) {
 TEST_F(Survival, ReadOutsShowZeroAndLossesPlainly) {
   EnterCity();
   stats().showhptext(0);
-  EXPECT_EQ(TextOf("Canvas/hptext"), "0");
-  EXPECT_EQ(ColourOf("Canvas/hptext"), kRed);
+  EXPECT_EQ(TextOf("Canvas/GamePanel/hptext"), "0");
+  EXPECT_EQ(ColourOf("Canvas/GamePanel/hptext"), kRed);
   EXPECT_EQ(Clip(), "sfx/34");
   stats().showmoneytext(-15);
-  EXPECT_EQ(TextOf("Canvas/moneytext"), "-15");
-  EXPECT_NE(ColourOf("Canvas/moneytext"), kRed);  // money keeps its own colour
+  EXPECT_EQ(TextOf("Canvas/GamePanel/moneytext"), "-15");
+  EXPECT_NE(ColourOf("Canvas/GamePanel/moneytext"), kRed);  // money keeps its own colour
 }
 
 TEST_F(Survival, TheFirstScheduledCloseHidesAReadOutEvenAfterANewChange) {
@@ -101,9 +101,9 @@ TEST_F(Survival, TheFirstScheduledCloseHidesAReadOutEvenAfterANewChange) {
   stats().addmoney(5);
   Wait(1.5f);
   stats().addmoney(7);
-  EXPECT_EQ(TextOf("Canvas/moneytext"), "+7");
+  EXPECT_EQ(TextOf("Canvas/GamePanel/moneytext"), "+7");
   Wait(0.6f);
-  EXPECT_FALSE(Shown("Canvas/moneytext"));
+  EXPECT_FALSE(Shown("Canvas/GamePanel/moneytext"));
 }
 
 TEST_F(Survival, MoneyAddsToTheStoredValueWithoutBounds) {
@@ -112,7 +112,7 @@ TEST_F(Survival, MoneyAddsToTheStoredValueWithoutBounds) {
   stats().addmoney(-50);
   EXPECT_EQ(stats().money, -20);
   EXPECT_EQ(prefs().GetInt("money"), -20);
-  EXPECT_EQ(TextOf("Canvas/moneytext"), "-50");
+  EXPECT_EQ(TextOf("Canvas/GamePanel/moneytext"), "-50");
 }
 
 TEST_F(Survival, DamagedStoredValuesNeitherWrapAroundNorOverflow) {
@@ -143,7 +143,7 @@ TEST_F(Survival, StarvingCostsHealthForEachEmptyNeed) {
   EXPECT_EQ(stats().hp, 8);
   EXPECT_EQ(prefs().GetInt("hp"), 8);
   EXPECT_EQ(stats().hungry, 0);
-  EXPECT_EQ(TextOf("Canvas/hungrytext"), "-1");
+  EXPECT_EQ(TextOf("Canvas/GamePanel/hungrytext"), "-1");
   EXPECT_EQ(Clip(), "sfx/33");
   stats().addwater(40);
   Wait(5.0f);
@@ -181,7 +181,7 @@ TEST_F(Survival, TheMoneyVideoPaysTwoHundredOnceForEachRequest) {
   e().PostMessage("AdBridge", "viewsuccess", std::nullopt);
   t.Frames(1);
   EXPECT_EQ(prefs().GetInt("money"), 250);
-  EXPECT_EQ(TextOf("Canvas/moneytext"), "+200");
+  EXPECT_EQ(TextOf("Canvas/GamePanel/moneytext"), "+200");
   e().PostMessage("AdBridge", "viewsuccess", std::nullopt);  // the same video reported again
   t.Frames(1);
   EXPECT_EQ(prefs().GetInt("money"), 250);
