@@ -1,8 +1,10 @@
 // The page around the game: a loading bar while the data downloads, a clear
 // message where WebGL2 is missing, the saves in the browser's IndexedDB
 // (copied there as soon as the game wrote them, and when the page is
-// hidden; the game is told when the browser refuses the storage), and
-// sound that starts with the first touch, click or key.
+// hidden; the game is told when the browser refuses the storage), a
+// hidden text field that brings up a phone's keyboard and the browser's
+// input method for the game's name entry, and sound that starts with the
+// first touch, click or key.
 // SDL's sound calls emscripten's older dynCall, which this emscripten no
 // longer brings along.
 var dynCall = function (signature, pointer, args) { return getWasmTableEntry(pointer).apply(null, args || []); };
@@ -110,6 +112,65 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
     setInterval(function () { if (storage === 'full') save(); }, 1000);
     document.addEventListener('visibilitychange', function () { if (document.hidden) save(); });
     window.addEventListener('pagehide', save);
+  });
+
+  // Name entry: while one of the game's text entries takes text, the game
+  // focuses this hidden field over it (pageKeyboard), so that phones raise
+  // their keyboard and the browser's input method composes here. Whatever
+  // lands in the field goes to the game as SDL's text events and the field
+  // empties again; keys (Backspace, Enter) reach the game on their own.
+  var field = document.createElement('input');
+  field.id = 'keyboard';
+  field.type = 'text';
+  field.autocomplete = 'off';
+  field.spellcheck = false;
+  field.setAttribute('autocapitalize', 'off');
+  field.setAttribute('autocorrect', 'off');
+  field.setAttribute('aria-hidden', 'true');
+  field.style.cssText = 'position: fixed; left: 0; top: 0; width: 1px; height: 1px; opacity: 0; border: 0; ' +
+      'padding: 0; font-size: 16px; pointer-events: none; caret-color: transparent;';
+  document.body.appendChild(field);
+  var typing = false;
+  Module.pageKeyboard = function (on, x, y, w, h) {
+    typing = on;
+    if (on) {
+      field.style.left = x + 'px';
+      field.style.top = y + 'px';
+      field.style.width = Math.max(w, 1) + 'px';
+      field.style.height = Math.max(h, 1) + 'px';
+      field.value = '';
+      field.focus({ preventScroll: true });
+    } else {
+      field.blur();
+    }
+  };
+  function typed() {
+    if (field.value) Module.ccall('curbside_text_input', null, ['string'], [field.value]);
+    field.value = '';
+  }
+  // SDL would type a pressed key a second time from its keypress.
+  field.addEventListener('keypress', function (e) { e.stopPropagation(); });
+  field.addEventListener('compositionupdate', function (e) {
+    Module.ccall('curbside_text_editing', null, ['string'], [e.data || '']);
+  });
+  field.addEventListener('compositionend', function () {
+    Module.ccall('curbside_text_editing', null, ['string'], ['']);
+    typed();
+  });
+  field.addEventListener('input', function (e) {
+    if (e.isComposing) return;
+    // A phone's keyboard deletes in the field rather than pressing Backspace.
+    if (e.inputType === 'deleteContentBackward') {
+      ['keydown', 'keyup'].forEach(function (type) {
+        window.dispatchEvent(new KeyboardEvent(type, { key: 'Backspace', code: 'Backspace', keyCode: 8, which: 8 }));
+      });
+    }
+    typed();
+  });
+  // A tap while an entry takes text brings the keyboard back (a phone may
+  // have put it away, and some browsers raise it only during a tap).
+  ['touchend', 'mouseup'].forEach(function (name) {
+    window.addEventListener(name, function () { if (typing) field.focus({ preventScroll: true }); }, true);
   });
 
   // Browsers start sound only after the player touched the page.

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/HostOverlay.h"
 #include "engine/sdl/Gl.h"
+#include "engine/sdl/PageKeyboard.h"
 #include "engine/sdl/SpriteLoader.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextEntry.h"
@@ -238,23 +239,28 @@ void SdlBackend::SetFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? 
 void SdlBackend::FollowTextEntry(Engine& engine) {
   TextEntry* entry = Entry(engine);
   if (!entry) {
-    if (textInput_) SDL_StopTextInput();
+    if (textInput_) {
+      SDL_StopTextInput();
+      StopPageKeyboard();
+    }
     textInput_ = false;
     input_.composition.clear();
     return;
   }
   if (textInput_) return;
   UiBox box;
+  SDL_Rect r{};
   if (BoxOf(engine, entry->object(), &box)) {
     int ww, wh;
     SDL_GetWindowSize(window_, &ww, &wh);
     float sx = engine.screen().width > 0 ? float(ww) / engine.screen().width : 1;
     float sy = engine.screen().height > 0 ? float(wh) / engine.screen().height : 1;
     glm::vec2 lo = ToScreen(engine.screen(), box.min), hi = ToScreen(engine.screen(), box.max);
-    SDL_Rect r{int(lo.x * sx), int(hi.y * sy), int((hi.x - lo.x) * sx), int((lo.y - hi.y) * sy)};
+    r = {int(lo.x * sx), int(hi.y * sy), int((hi.x - lo.x) * sx), int((lo.y - hi.y) * sy)};
     SDL_SetTextInputRect(&r);
   }
   SDL_StartTextInput();
+  StartPageKeyboard(r);
   textInput_ = true;
 }
 
