@@ -130,6 +130,23 @@ TEST_F(Physics, SceneryAndRestingTriggersMakeNoContacts) {
   EXPECT_EQ(Contacts(), V{});
 }
 
+TEST_F(Physics, MovedSceneryAndTriggersAreMetWhereTheyNowStand) {
+  // Still pieces keep their bounds between steps; moving their objects
+  // moves what the world sees of them.
+  Object& wall = Solid("wall", {20, 2, 0}, {1, 4, 20});
+  Object& bin = Trigger("bin", {-10, 1, 0}, {2, 2, 2});
+  CharacterMover& m = Walker("player", {0, 0, 0});
+  t.Frames(3, kDt);
+  EXPECT_EQ(Contacts(), V{});
+  bin.localPosition.x = 0;  // carried onto the standing player
+  t.Frames(1, kDt);
+  EXPECT_EQ(Contacts(), (V{"enter:bin:player", "enter:player:bin"}));
+  wall.localPosition.x = 3;  // its face now at x = 2.5
+  t.Frames(1, kDt);
+  m.Move({10, 0, 0});
+  EXPECT_LT(m.object().localPosition.x, 2.0f);
+}
+
 TEST_F(Physics, AForceActsForOneStepOnly) {
   Rigidbody& rb = Ball({0, 20, 0}, 2);
   t.Frames(1, kDt);

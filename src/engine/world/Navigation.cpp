@@ -18,13 +18,13 @@ namespace {
 constexpr float kSearch[3] = {2, 4, 2};  // half extents of the search for the closest mesh point
 
 // Obstacle-avoidance settings of the crowd: the library's default (its
-// finest sampling) for most agents, and for light avoidance two rings of
-// five directions refined twice, about a third of the samples.
+// finest sampling) for most agents, and for light avoidance one ring of
+// five directions refined twice, about a sixth of the samples.
 constexpr int kFullAvoidance = 0, kLightAvoidance = 1;
 dtObstacleAvoidanceParams LightAvoidanceParams(const dtObstacleAvoidanceParams& full) {
   dtObstacleAvoidanceParams p = full;
   p.adaptiveDivs = 5;
-  p.adaptiveRings = 2;
+  p.adaptiveRings = 1;
   p.adaptiveDepth = 2;
   return p;
 }
@@ -105,7 +105,7 @@ void Navigation::Join(NavAgent& a) {
   p.height = a.height;
   p.maxAcceleration = a.acceleration;
   p.maxSpeed = a.speed;
-  p.collisionQueryRange = p.radius * 12;
+  p.collisionQueryRange = p.radius * (a.lightAvoidance ? 6 : 12);
   p.pathOptimizationRange = p.radius * 30;
   p.separationWeight = 2;
   p.updateFlags = kSteering | DT_CROWD_OBSTACLE_AVOIDANCE;
@@ -138,13 +138,18 @@ void Navigation::AfterUpdate(Engine& engine, float dt) {
       crowd_->updateAgentParameters(a.index_, &p);
     }
     // A lightly avoiding agent with nobody near it (at the last step) only
-    // follows its corridor, which keeps it clear of the walls.
+    // follows its corridor, which keeps it clear of the walls; it looks for
+    // a shorter way along its corridor every fourth step (the agents take
+    // turns), and only minds others within six radii.
     if (a.lightAvoidance) {
       dtCrowdAgent* ag = crowd_->getEditableAgent(a.index_);
-      ag->params.updateFlags = kSteering | (ag->nneis > 0 ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+      unsigned char flags = kSteering | (ag->nneis > 0 ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+      if ((step_ + i) % 4) flags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+      ag->params.updateFlags = flags;
     }
   }
   if (dt <= 0) return;
+  ++step_;
   crowd_->update(dt, nullptr);
   for (NavAgent* a : agents_) {
     if (a->index_ < 0) continue;

@@ -55,6 +55,7 @@ class Navigation : public System {
   std::unique_ptr<dtCrowd> crowd_;
   std::vector<NavAgent*> agents_;  // registration order
   bool dirty_ = true;
+  unsigned step_ = 0;  // crowd steps taken, for the agents' turns
 };
 
 }  // namespace eng

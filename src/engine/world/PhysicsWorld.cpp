@@ -15,10 +15,16 @@ namespace eng {
 
 namespace {
 
-// Collision groups: scenery never meets scenery, triggers never push.
-enum Group : int { kStatic = 1, kBody = 2, kMover = 4, kTrigger = 8 };
+// Collision groups: scenery never meets scenery, triggers never push, and
+// two triggers meet only when one of them is carried by a body or a mover
+// (so a street of walkers' triggers makes no pairs among themselves).
+enum Group : int { kStatic = 1, kBody = 2, kMover = 4, kTrigger = 8, kCarriedTrigger = 16 };
 constexpr int kSolids = kStatic | kBody | kMover;
-constexpr int MaskOf(int group) { return group == kStatic ? kBody | kMover : kSolids | kTrigger; }
+constexpr int MaskOf(int group) {
+  if (group == kStatic) return kBody | kMover;
+  if (group == kTrigger) return kBody | kMover | kCarriedTrigger;
+  return kSolids | kTrigger | kCarriedTrigger;
+}
 
 Object* OwnerOf(const btCollisionObject* co) { return static_cast<Object*>(co->getUserPointer()); }
 
@@ -122,7 +128,6 @@ struct PhysicsWorld::Entry {
   Object* object;
   Role role = Role::Shape;
   bool entered = false;
-  bool movable = false;  // a trigger on an object with a body or a mover
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> body;  // in the world while set
   glm::vec3 offset{0};                      // of the body from the object: turns with it, except a mover's
@@ -194,17 +199,18 @@ bool PhysicsWorld::Enter(Entry& e) {
     e.offset = c->Offset();
     if (c->isTrigger) {
       e.role = Role::Trigger;
-      e.movable = shapesOther;
       e.body = std::make_unique<btGhostObject>();
       e.body->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-      e.body->setUserIndex(e.movable);  // read by the other trigger of a pair
-      group = kTrigger;
+      group = shapesOther ? kCarriedTrigger : kTrigger;
     } else {
       e.role = Role::Static;
       e.body = std::make_unique<btCollisionObject>();
       e.body->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
       group = kStatic;
     }
+    // Never stepped by the world: its bounds change only when its object
+    // moves (FollowObject), not again at every step.
+    e.body->setActivationState(ISLAND_SLEEPING);
   } else if (auto* rb = dynamic_cast<Rigidbody*>(e.owner)) {
     const Collider* c = SolidColliderOf(o);
     if (!c) {
@@ -342,9 +348,6 @@ void PhysicsWorld::ReportContacts(Engine& engine) {
       btCollisionObject* other = ghost->getOverlappingObject(i);
       Object* o = OwnerOf(other);
       if (o == e->object || seen(e->object, o)) continue;
-      // Two triggers meet only when one of them moves with a body or a mover.
-      if (other->getBroadphaseHandle()->m_collisionFilterGroup == kTrigger && !e->movable && !other->getUserIndex())
-        continue;
       TouchCallback touch;
       world_->contactPairTest(ghost, other, touch);
       if (touch.touching) now.push_back({e->object->ref(), o->ref()});
