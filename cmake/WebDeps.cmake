@@ -5,8 +5,11 @@ if(NOT CURBSIDE_WEB_PREFIX)
   message(FATAL_ERROR "the browser build needs -DCURBSIDE_WEB_PREFIX=<folder of scripts/web-deps>")
 endif()
 set(web_lib ${CURBSIDE_WEB_PREFIX}/lib)
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+# The game's exceptions as WebAssembly's own (every browser the game targets
+# has them: Chrome 95, Firefox 100, Safari 15.2, node 17 on): emscripten's
+# older JavaScript ones route every call that may throw through JavaScript.
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions)
 # Drawing without a window needs EGL, which the browser has not.
 set(CURBSIDE_WEB_EXCLUDE ".*/src/engine/sdl/OffscreenBackend\\.cpp$")
 

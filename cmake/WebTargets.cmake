@@ -7,8 +7,9 @@ set(web_common -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js -sFORCE_FILESYSTEM=1)
 
 set_target_properties(curbside PROPERTIES OUTPUT_NAME index SUFFIX ".html")
+# The game asks WebGL2 for no extension, so none is switched on at start-up.
 target_link_options(curbside PRIVATE ${web_common} -sENVIRONMENT=web -sEXIT_RUNTIME=0
-  -sMINIFY_HTML=0 --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sMINIFY_HTML=0 --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
   --pre-js ${CMAKE_SOURCE_DIR}/web/page.js -sEXPORTED_RUNTIME_METHODS=FS,ccall)
 set_property(TARGET curbside APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html
   ${CMAKE_SOURCE_DIR}/web/page.js)

@@ -88,8 +88,10 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
     FS.syncfs(false, done);
   }
   Module.saveStorage = save;
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
+  // Read while the game and its data still download (preInit runs as soon as
+  // the script has run; preRun would wait for both).
+  Module.preInit = Module.preInit || [];
+  Module.preInit.push(function () {
     ENV.CURBSIDE_ASSETS = '/assets';  // the preloaded data
     FS.mkdir('/saves');
     try {

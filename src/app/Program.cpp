@@ -11,6 +11,7 @@
 #include "app/Runtime.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "engine/setup/FrameLoop.h"
 
 namespace {
 
@@ -99,6 +100,12 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     status = ScriptRunner(*game, out, err, stop).Run(*script);
   } else {
     game->Play(stop);
+    if (eng::kLoopOutlivesCaller) {
+      // The page plays on after main has returned; the game lives as long as it.
+      static std::unique_ptr<Runtime> playing;
+      playing = std::move(game);
+      return 0;
+    }
   }
   if (auto refused = game->RefusedScene()) {
     err << "curbside: " << *refused << std::endl;

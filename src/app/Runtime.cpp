@@ -109,7 +109,7 @@ void Runtime::Play(const std::function<bool()>& stop) {
   const int fps = window_ ? options_.fps : 60;
   const float ordinary = 1.0f / float(fps);
   auto last = Clock::now();
-  eng::RunFrameLoop(fps, [this, &stop, ordinary, last]() mutable {
+  eng::RunFrameLoop(fps, [this, stop, ordinary, last]() mutable {
     if (stop()) return eng::FrameOutcome::kStop;
     if (engine().suspended()) {
       // In the background: only the window's events, a few times a second,

@@ -33,7 +33,8 @@ class Runtime {
   // Headless, the loader's message for a scene it refused during play: the
   // run ends with it (a window goes back to the scene that asked instead).
   std::optional<std::string> RefusedScene();
-  // Interactive play until the window closes, the game quits or `stop` says so.
+  // Interactive play until the window closes, the game quits or `stop` says so
+  // (in the browser it returns at once, the page playing on: eng::RunFrameLoop).
   void Play(const std::function<bool()>& stop);
   // The game is ending: quit hooks, then the preference store is flushed.
   void Shutdown();

@@ -30,7 +30,10 @@ void BrowserFrame() {
 
 void RunFrameLoop(int, std::function<FrameOutcome()> frame) {
   pageFrame = std::move(frame);
-  emscripten_set_main_loop(BrowserFrame, 0, true);  // 0: at the page's animation frames
+  // 0: at the page's animation frames. Returning (rather than unwinding the
+  // stack, which runs its destructors with WebAssembly's own exceptions)
+  // leaves the caller's objects to the caller.
+  emscripten_set_main_loop(BrowserFrame, 0, false);
 }
 
 #else

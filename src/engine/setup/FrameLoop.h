@@ -14,8 +14,15 @@ enum class FrameOutcome {
 // kStop. On the desktop this blocks, sleeping between frames (after a stall
 // it counts anew rather than racing to catch up; kIdle waits 50 ms). In the
 // browser the page owns the loop: control goes back to it after every frame,
-// the page's animation frames pace the game, and this never returns to its
-// caller (whose locals stay alive for `frame` to use).
+// the page's animation frames pace the game, and this returns at once: the
+// page goes on calling `frame` after its caller, and main, have returned, so
+// what `frame` uses must live on its own (kLoopOutlivesCaller).
 void RunFrameLoop(int fps, std::function<FrameOutcome()> frame);
+
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool kLoopOutlivesCaller = true;
+#else
+inline constexpr bool kLoopOutlivesCaller = false;
+#endif
 
 }  // namespace eng
