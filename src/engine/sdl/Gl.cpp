@@ -31,6 +31,10 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::s
   glAttachShader(p, vs);
   glAttachShader(p, fs);
   glLinkProgram(p);
+  // Detached, the shaders are freed now rather than with the program (the
+  // driver keeps their source and compiled form while they are attached).
+  glDetachShader(p, vs);
+  glDetachShader(p, fs);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;

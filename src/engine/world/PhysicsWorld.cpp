@@ -140,8 +140,24 @@ struct PhysicsWorld::Contact {
   ObjectRef a, b;
 };
 
+namespace {
+
+// Bullet's pools of contact manifolds and collision algorithms are made,
+// and every element written, up front: 4096 of each by default, about
+// 4.4 MiB, for a city that has a few dozen contacts at a time. Past a
+// pool's end Bullet takes memory as it goes, so smaller pools only cost
+// a little speed in a crowd.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
+}  // namespace
+
 PhysicsWorld::PhysicsWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<SolidPairsDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       ghostPairs_(std::make_unique<btGhostPairCallback>()),
