@@ -31,21 +31,20 @@ bool Atlas::Add(int w, int h, const uint8_t* rgba, Slot* slot) {
     if (!stbrp_pack_rects(&NewPage().packer, &r, 1) || !r.was_packed) return false;
   }
   Page& page = pages_[index]->page;
-  // Rows are made as entries reach them (in steps, so that growing is rare):
-  // a page's 16 MiB are not all taken, nor cleared, for a few pictures.
-  constexpr size_t kRowStep = 128;
-  size_t rows = std::min<size_t>(kPageSize, (size_t(r.y + r.h) + kRowStep - 1) / kRowStep * kRowStep);
-  if (page.rgba.size() < rows * kPageSize * 4) page.rgba.resize(rows * kPageSize * 4);
+  // Rows are taken as entries reach them (in steps, so that growing is
+  // rare): a page's 16 MiB are not all taken for a few pictures.
+  constexpr int kRowStep = 128;
+  page.rows = std::max(page.rows, std::min(kPageSize, (r.y + r.h + kRowStep - 1) / kRowStep * kRowStep));
   // Rows of the image with its edge repeated one pixel all round.
+  Pending& p = page.pending.emplace_back(Pending{r.x, r.y, r.w, r.h, {}});
+  p.rgba.resize(size_t(r.w) * r.h * 4);
   for (int y = -1; y <= h; ++y) {
     const uint8_t* src = rgba + size_t(std::clamp(y, 0, h - 1)) * w * 4;
-    uint8_t* dst = page.rgba.data() + (size_t(r.y + 1 + y) * kPageSize + r.x) * 4;
+    uint8_t* dst = p.rgba.data() + size_t(y + 1) * r.w * 4;
     std::memcpy(dst, src, 4);
     std::memcpy(dst + 4, src, size_t(w) * 4);
     std::memcpy(dst + 4 + size_t(w) * 4, src + size_t(w - 1) * 4, 4);
   }
-  page.dirtyTop = std::min(page.dirtyTop, int(r.y));
-  page.dirtyBottom = std::max(page.dirtyBottom, int(r.y + r.h));
   *slot = {int(index), r.x + 1, r.y + 1, w, h};
   return true;
 }

@@ -10,7 +10,8 @@ namespace eng {
 // Pictures and glyphs packed into RGBA pages, so that most of the user
 // interface draws from one texture. Each entry gets a one-pixel border
 // repeating its edge, so that filtering never picks up a neighbour. A page
-// remembers the rows changed since the renderer last uploaded it.
+// keeps no picture of its own: it holds the entries added since the
+// renderer last uploaded it, which then lets them go (the texture has them).
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -18,10 +19,15 @@ class Atlas {
     int page = 0;
     int x = 0, y = 0, w = 0, h = 0;  // pixels, without the border
   };
+  // An entry waiting to be uploaded: its pixels with the border, at x, y.
+  struct Pending {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+  };
   struct Page {
-    std::vector<uint8_t> rgba;  // the rows in use so far (rows below them are clear)
-    int dirtyTop = kPageSize, dirtyBottom = 0;  // changed rows [top, bottom)
-    bool dirty() const { return dirtyTop < dirtyBottom; }
+    int rows = 0;  // the rows in use so far, in steps (rows below them are clear)
+    std::vector<Pending> pending;
+    bool dirty() const { return !pending.empty(); }
   };
 
   Atlas();

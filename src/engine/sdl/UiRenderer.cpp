@@ -322,22 +322,48 @@ void UiRenderer::DrawRaw(Object& o, Rect r, RenderStats& stats) {
   Quad(r, {0, 1, 1, 0}, raw->color, entry.id);
 }
 
+// Gives `texture` `rows` rows (of the page's width), keeping the `had` rows
+// it had: they are copied through a second texture, since only the texture
+// holds them.
+void UiRenderer::GrowPage(GLuint texture, int had, int rows) {
+  GLuint keep = 0, fbo = 0;
+  GLint previous = 0;
+  if (had > 0) {
+    glGenTextures(1, &keep);
+    glGenFramebuffers(1, &fbo);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindTexture(GL_TEXTURE_2D, keep);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kPageSize, had, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Atlas::kPageSize, had);
+  }
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kPageSize, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (had > 0) {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, keep, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Atlas::kPageSize, had);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteTextures(1, &keep);
+  }
+}
+
 void UiRenderer::Upload(RenderStats& stats) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   for (size_t i = 0; i < atlas_.pageCount(); ++i) {
     Atlas::Page& page = atlas_.page(i);
     if (!page.dirty()) continue;
-    glBindTexture(GL_TEXTURE_2D, PageTexture(i));
+    GLuint texture = PageTexture(i);
     // The texture has the rows the page has so far; it grows with them.
-    const int rows = int(page.rgba.size() / (size_t(Atlas::kPageSize) * 4));
-    if (rows > pageRows_[i]) {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kPageSize, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, page.rgba.data());
-      pageRows_[i] = rows;
-    } else {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.dirtyTop, Atlas::kPageSize, page.dirtyBottom - page.dirtyTop, GL_RGBA,
-                      GL_UNSIGNED_BYTE, page.rgba.data() + size_t(page.dirtyTop) * Atlas::kPageSize * 4);
+    if (page.rows > pageRows_[i]) {
+      GrowPage(texture, pageRows_[i], page.rows);
+      pageRows_[i] = page.rows;
     }
-    page.dirtyTop = Atlas::kPageSize;
-    page.dirtyBottom = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (const Atlas::Pending& p : page.pending)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
+    std::vector<Atlas::Pending>().swap(page.pending);
     ++stats.textureUploads;
   }
 }

@@ -82,6 +82,7 @@ class UiRenderer {
              std::string_view alignment, Rect r, bool caret, const Color& outline = {0, 0, 0, 0});
   void DrawOverlay(Engine& engine, const HostOverlay& overlay);
   void DrawFocusRing(Engine& engine, const Object& o);
+  void GrowPage(GLuint texture, int had, int rows);
   void DrawRaw(Object& o, Rect r, RenderStats& stats);
   const Sprite& SpriteFor(Engine& engine, const std::string& name);
   GLuint PageTexture(size_t page);
