@@ -47,8 +47,8 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
   Module.arguments = args;
 
   // Saves: /saves is IndexedDB's copy, read before the game starts. The game
-  // asks for the copy after each write of its store (saveStorage), and the
-  // page copies again when it is hidden. What the storage does is told to
+  // asks for the copy after each write of its store (saveStorage), and when
+  // the page is hidden the game writes at once and the page copies. What the storage does is told to
   // the game by name, which shows its own notice: "kept", "refused" (private
   // mode, storage turned off: nothing is kept after this visit) or "full"
   // (the copy did not fit; tried again with the next change and every
@@ -112,8 +112,14 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
     setInterval(function () { if (storage === 'full') save(); }, 1000);
-    document.addEventListener('visibilitychange', function () { if (document.hidden) save(); });
-    window.addEventListener('pagehide', save);
+    // Hidden or left, the page may get no frame again: the game writes what
+    // its store holds now, and the copy follows.
+    function leaving() {
+      if (linked) Module.ccall('curbside_storage_flush', null, [], []);
+      save();
+    }
+    document.addEventListener('visibilitychange', function () { if (document.hidden) leaving(); });
+    window.addEventListener('pagehide', leaving);
   });
 
   // Name entry: while one of the game's text entries takes text, the game

@@ -72,10 +72,18 @@ def main():
                    if at > touch_ends[-1] and store_rows(files).get('money') == 200]
         good &= check('the money is in IndexedDB within a second of the tap', durable and durable[0] < 1000,
                       f'{durable[0]:.0f} ms' if durable else 'never')
+        # Left at once after a change, with no frame after it: the page has the
+        # game write its store and copies it then.
+        page.tap(VIDEO, settle=0.15)
+        page.d.execute_script('Module.pauseMainLoop(); window.dispatchEvent(new PageTransitionEvent("pagehide"))')
+        time.sleep(1.5)
+        money = store_rows(page.stored()).get('money')
+        page.d.execute_script('Module.resumeMainLoop()')
+        good &= check('a change just before the page is left is in IndexedDB', money == 400, f'money {money}')
         page.open()  # navigating to the page again reloads it
         page.shot('reloaded')
         money = page.prefs().get('money')
-        good &= check('the money is still there after a reload', money == 200, f'money {money}')
+        good &= check('the money is still there after a reload', money == 400, f'money {money}')
 
         # Turned to portrait: the canvas, and with it the game's screen, follows.
         page.cdp('Emulation.setDeviceMetricsOverride', width=HEIGHT, height=WIDTH, deviceScaleFactor=1, mobile=True)

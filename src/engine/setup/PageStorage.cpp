@@ -22,6 +22,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void curbside_storage_state(const char* name) {
   if (linked) linked->SetKeeping(name);
 }
 
+// Called by the page when it is hidden or left: no frame may come to save
+// what the store still holds, so it is written (and so copied) now.
+extern "C" EMSCRIPTEN_KEEPALIVE void curbside_storage_flush() {
+  if (linked) linked->Flush();
+}
+
 PageStorage::PageStorage(PrefStore& prefs) {
   if (!EM_ASM_INT(return Module.saveStorage ? 1 : 0)) return;  // no page: node's own file system
   linked = &prefs;
