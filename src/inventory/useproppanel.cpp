@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr float kButtonStep = 175;  // between the centres of the panel's buttons
+
 void SetText(eng::Object* o, const std::string& text) {
   if (auto* t = o ? o->Get<eng::Text>() : nullptr) t->text = text;
 }
@@ -22,7 +24,12 @@ void useproppanel::Open(BagItemGrid& cell, const ObjectInfo& entry) {
   SetText(object().child(4), ItemName(engine().strings(), entry));
   SetText(object().child(5), ItemAbout(engine().strings(), entry));
   SetText(object().child(6), ItemEffect(engine().strings(), entry));
-  if (eng::Object* useButton = object().child(1)) useButton->SetActive(entry.type != ObjectType::waste);
+  // Waste cannot be used: without that button the other two close up in the middle.
+  const bool usable = entry.type != ObjectType::waste;
+  if (eng::Object* useButton = object().child(1)) useButton->SetActive(usable);
+  const float step = usable ? kButtonStep : kButtonStep / 2;
+  if (eng::Object* drop = object().child(2)) drop->localPosition.x = usable ? 0 : -step;
+  if (eng::Object* close = object().child(3)) close->localPosition.x = step;
 }
 
 BagItemGrid* useproppanel::Held() const {

@@ -95,6 +95,9 @@ TEST_F(BagGrid, TappingAnIconOpensItsUsePanelAndASecondTapReplacesIt) {
   ASSERT_EQ(Panels(), 1);
   EXPECT_EQ(TextOf("Canvas/bag/useproppanel(Clone)/#4"), propinfo::Find(118)->name);
   EXPECT_FALSE(Shown("Canvas/bag/useproppanel(Clone)/#1"));  // waste cannot be used
+  // and the two buttons left stand evenly about the middle
+  EXPECT_FLOAT_EQ(Centre("Canvas/bag/useproppanel(Clone)/#2").x + Centre("Canvas/bag/useproppanel(Clone)/#3").x,
+                  2 * Centre("Canvas/bag/useproppanel(Clone)/#0").x);
   Press("close");
   t.Frames(1);
   EXPECT_EQ(Panels(), 0);
