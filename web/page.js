@@ -88,10 +88,13 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
     FS.syncfs(false, done);
   }
   Module.saveStorage = save;
-  // Read while the game and its data still download (preInit runs as soon as
-  // the script has run; preRun would wait for both).
+  // IndexedDB is opened while the game and its data still download (preInit
+  // runs as soon as the script has run); the files are read from it once
+  // the game's memory is there (preRun).
   Module.preInit = Module.preInit || [];
-  Module.preInit.push(function () {
+  Module.preInit.push(function () { IDBFS.getDB('/saves', function () {}); });
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
     ENV.CURBSIDE_ASSETS = '/assets';  // the preloaded data
     FS.mkdir('/saves');
     try {
