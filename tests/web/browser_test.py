@@ -9,29 +9,17 @@ follows.
 
 Serves BUILD_WEB_DIR on a free localhost port; the screenshots go to OUT_DIR
 (default: a temporary folder, printed), to be looked at."""
-import os
 import sys
-import tempfile
 import time
 
-from chromium import HEIGHT, STICK, VIDEO, WIDTH, Page, serve, store_rows
+from chromium import GAME, HEIGHT, STICK, VIDEO, WIDTH, Page, check, run_test, store_rows
 
 ROAD = (450, 380, 900, 720)  # the road ahead of the newcomer: x0, y0, x1, y1
 STREET = (490, 90, 1020, 360)  # the street further on, with its cars and houses
 
 
-def check(what, ok, detail=''):
-    print(('ok   ' if ok else 'FAIL ') + what + (f' ({detail})' if detail else ''))
-    return ok
-
-
-def main():
-    build = sys.argv[1]
-    out = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix='curbside-web-shots-')
-    os.makedirs(out, exist_ok=True)
-    server = serve(build)
-    url = f'http://127.0.0.1:{server.server_address[1]}/index.html?--date=2026-12-22&--ads=instant&--seed=5'
-    page = Page(url, out)
+def play(base, out):
+    page = Page(base + GAME + '&--ads=instant', out)
     good = True
     try:
         page.open()
@@ -93,10 +81,8 @@ def main():
         good &= check('the screen follows a turn to portrait', size == [HEIGHT, WIDTH], f'canvas {size}')
     finally:
         page.close()
-        server.shutdown()
-    print('screenshots in ' + out)
-    return 0 if good else 1
+    return good
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(run_test(play))

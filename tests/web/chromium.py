@@ -6,6 +6,7 @@ import functools
 import http.server
 import os
 import sqlite3
+import sys
 import tempfile
 import threading
 import time
@@ -15,6 +16,8 @@ from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 
 WIDTH, HEIGHT = 1280, 720
+# The page's address after the server: a fixed date and seed for the game.
+GAME = '/index.html?--date=2026-12-22&--seed=5'
 
 
 # Where the game's controls are on a 1280x720 screen.
@@ -264,3 +267,27 @@ def serve(folder):
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+def check(what, ok, detail=''):
+    """Prints one check's outcome and returns it."""
+    print(('ok   ' if ok else 'FAIL ') + what + (f' ({detail})' if detail else ''))
+    return ok
+
+
+def run_test(test):
+    """The command line of a browser test: BUILD_WEB_DIR [OUT_DIR]. Serves
+    BUILD_WEB_DIR on a free localhost port and calls test(base address,
+    screenshot folder), which returns whether every check held; the
+    screenshots go to OUT_DIR (default: a temporary folder, printed), to be
+    looked at. Returns the exit status."""
+    build = sys.argv[1]
+    out = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix='curbside-web-shots-')
+    os.makedirs(out, exist_ok=True)
+    server = serve(build)
+    try:
+        good = test(f'http://127.0.0.1:{server.server_address[1]}', out)
+    finally:
+        server.shutdown()
+    print('screenshots in ' + out)
+    return 0 if good else 1

@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from chromium import NOTICE, NOTICE_COLOUR, Page, serve, store_rows
+from chromium import GAME, NOTICE, NOTICE_COLOUR, Page, check, run_test, store_rows
 
 # IndexedDB refused outright, as some private modes do.
 REFUSED = '''
@@ -30,11 +30,6 @@ IDBObjectStore.prototype.put = function () {
   if (window.storageFull) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
   return put.apply(this, arguments);
 };'''
-
-
-def check(what, ok, detail=''):
-    print(('ok   ' if ok else 'FAIL ') + what + (f' ({detail})' if detail else ''))
-    return ok
 
 
 def foreign_database():
@@ -106,21 +101,10 @@ def damaged_store(base, url, out):
     return good
 
 
-def main():
-    build = sys.argv[1]
-    out = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix='curbside-web-shots-')
-    os.makedirs(out, exist_ok=True)
-    server = serve(build)
-    base = f'http://127.0.0.1:{server.server_address[1]}'
-    url = base + '/index.html?--date=2026-12-22&--seed=5'
-    try:
-        good = unwilling_storage(url, out)
-        good &= damaged_store(base, url, out)
-    finally:
-        server.shutdown()
-    print('screenshots in ' + out)
-    return 0 if good else 1
+def misbehaving(base, out):
+    url = base + GAME
+    return unwilling_storage(url, out) & damaged_store(base, url, out)
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(run_test(misbehaving))

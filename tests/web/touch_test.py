@@ -10,12 +10,10 @@ second taps a button, and both act.
 
 Serves BUILD_WEB_DIR on a free localhost port; the screenshots go to OUT_DIR
 (default: a temporary folder, printed), to be looked at."""
-import os
 import sys
-import tempfile
 import time
 
-from chromium import GOT_IT, SLOT1, START, STICK, Page, serve
+from chromium import GAME, GOT_IT, SLOT1, START, STICK, Page, check, run_test
 
 ENTER_NAME = (640, 410)  # the new game's "enter a name"
 NAME_FIELD = (640, 310)  # the name entry
@@ -37,11 +35,6 @@ window.AudioContext = window.webkitAudioContext = class extends RealContext {
   }
 };'''
 SOUND = 'Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"'
-
-
-def check(what, ok, detail=''):
-    print(('ok   ' if ok else 'FAIL ') + what + (f' ({detail})' if detail else ''))
-    return ok
 
 
 def key(page, name, code):
@@ -107,13 +100,8 @@ def two_fingers(page):
     return good
 
 
-def main():
-    build = sys.argv[1]
-    out = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix='curbside-web-shots-')
-    os.makedirs(out, exist_ok=True)
-    server = serve(build)
-    url = f'http://127.0.0.1:{server.server_address[1]}/index.html?--date=2026-12-22&--seed=5'
-    page = Page(url, out, init_script=PHONE_SOUND)
+def by_touch(base, out):
+    page = Page(base + GAME, out, init_script=PHONE_SOUND)
     good = True
     try:
         page.open()
@@ -127,10 +115,8 @@ def main():
         good &= two_fingers(page)
     finally:
         page.close()
-        server.shutdown()
-    print('screenshots in ' + out)
-    return 0 if good else 1
+    return good
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(run_test(by_touch))
