@@ -14,8 +14,8 @@
 #include "engine/world/Light.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/PointLight.h"
-#include "engine/sdl/LightLists.h"
 #include "engine/sdl/Meshes.h"
+#include "engine/sdl/ViewVolume.h"
 
 namespace eng {
 
@@ -99,19 +99,6 @@ void main() {
   fragColor = vec4(mix(uHorizon, uZenith, t * (2.0 - t)), 1.0);
 }
 )";
-
-// Instances of one mesh in world units: a half size per axis, for the world
-// box that decides which point lights reach them.
-glm::vec3 HalfSize(std::string_view mesh) {
-  if (mesh == "capsule") return {0.5f, 1, 0.5f};
-  if (mesh == "plane") return {0.5f, 0, 0.5f};
-  return glm::vec3(0.5f);
-}
-
-// Lit parts of large meshes (the street, the pavements, the fronts of the
-// houses) go out in pieces about this size, lit at their corners.
-constexpr float kLitTile = 3;
-constexpr float kPieceOverlap = 0.01f;
 
 SceneRenderer::Instance MakeInstance(const glm::mat4& model, const glm::mat3& normal, const Color& color,
                                      glm::vec4 lights) {
@@ -242,37 +229,6 @@ bool SceneRenderer::Prepare(Engine& engine, int width, int height) {
   for (auto& root : engine.roots())
     if (root->shown() && !root->Get<Canvas>()) walk(*root, glm::mat4(1));
 
-  // Every mesh instance with the point lights that reach it; the lights are
-  // all known only once the whole tree is walked.
-  std::vector<LitPiece> pieces;
-  for (const Shown& s : shown) {
-    const MeshRenderer& mr = *s.mesh;
-    glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(s.world)));
-    Color color = mr.color;
-    color.a *= mr.fade;
-    bool solid = color.a >= 1;
-    auto add = [&](const std::string& mesh, const glm::mat4& model, const glm::mat3& n, glm::vec4 lights) {
-      (solid ? frame_.solid : frame_.clear)[mesh].push_back(MakeInstance(model, n, color, lights));
-    };
-    // A lit box goes out as its six faces, and lit planes in pieces; only
-    // solid ones: overlapping see-through pieces would show their seams.
-    bool box = mr.mesh == "box";
-    if (!solid || !(box || mr.mesh == "plane") || !WorthCutting(s.world, HalfSize(mr.mesh), spots, kLitTile)) {
-      glm::vec3 lo, hi;
-      WorldBox(s.world, HalfSize(mr.mesh), &lo, &hi);
-      add(mr.mesh, s.world, normal, LightsReaching(spots, lo, hi));
-      continue;
-    }
-    auto cut = [&](const glm::mat4& plane, const glm::mat3& planeNormal) {
-      pieces.clear();
-      CutForLights(plane, spots, kLitTile, kPieceOverlap, &pieces);
-      for (const LitPiece& p : pieces) add("plane", p.model, planeNormal, p.lights);
-    };
-    if (!box) cut(s.world, normal);
-    else
-      for (const glm::mat4& face : BoxFaces(s.world)) cut(face, glm::transpose(glm::inverse(glm::mat3(face))));
-  }
-
   view.clear = camera ? camera->clearColor : Color(0.12f, 0.12f, 0.14f, 1);
   view.camera = camera != nullptr;
   if (camera) {
@@ -288,6 +244,29 @@ bool SceneRenderer::Prepare(Engine& engine, int width, int height) {
     view.ambient = sun ? sun->ambient : Color(0.35f, 0.37f, 0.42f, 1);
     view.fogRange = {camera->farClip * 0.4f, camera->farClip};
   }
+
+  // Only what can show is drawn: the shadows' discs so far, then every mesh.
+  if (view.camera)
+    std::erase_if(frame_.clear["cylinder"], [&](const Instance& disc) {
+      glm::vec3 lo, hi;
+      WorldBox(glm::make_mat4(disc.model), LitShapes::HalfSize("cylinder"), &lo, &hi);
+      return OutOfView(view.viewProj, lo, hi);
+    });
+  // Every mesh instance with the point lights that reach it; the lights are
+  // all known only once the whole tree is walked.
+  shapes_.Begin(spots);
+  for (const Shown& s : shown) {
+    const MeshRenderer& mr = *s.mesh;
+    Color color = mr.color;
+    color.a *= mr.fade;
+    bool solid = color.a >= 1;
+    const LitShapes::Shapes& shapes = shapes_.Of(&mr, mr.mesh, s.world, solid);
+    std::vector<Instance>& batch = (solid ? frame_.solid : frame_.clear)[shapes.mesh];
+    for (const LitShapes::Shape& shape : shapes.list)
+      if (!view.camera || !OutOfView(view.viewProj, shape.lo, shape.hi))
+        batch.push_back(MakeInstance(shape.model, shape.normal, color, shape.lights));
+  }
+  shapes_.End();
   return !(frame_ == last_);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/sdl/Gl.h"
+#include "engine/sdl/LitShapes.h"
 #include "engine/world/PointLight.h"
 
 namespace eng {
@@ -76,6 +77,7 @@ class SceneRenderer {
   std::map<std::string, MeshBuffers, std::less<>> meshes_;
   // This frame and the one before it; their lists are reused.
   Frame frame_, last_;
+  LitShapes shapes_;
 };
 
 }  // namespace eng
