@@ -48,7 +48,7 @@ void Collect(const Assets& assets, const nlohmann::json& j, std::set<std::string
 
 PicturePrefetch::PicturePrefetch(std::string assetsRoot, std::string scene)
     : root_(std::move(assetsRoot)), scene_(std::move(scene)) {
-  if (kThreads)
+  if constexpr (kThreads)
     thread_ = std::thread([this] { Read(); });
   else
     Read();
