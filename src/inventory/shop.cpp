@@ -34,6 +34,11 @@ void shop::close() {
 }
 
 void shop::Choose(int id) {
+  // The chosen row lights up, so the line below plainly speaks of it.
+  if (eng::Object* rows = content.get())
+    for (auto& child : rows->children())
+      if (auto* row = child->Get<shopitem>())
+        if (eng::Object* mark = child->FindChild("chosen")) mark->SetActive(row->ItemId() == id);
   auto entry = propinfo::Find(id);
   const eng::StringTable& table = engine().strings();
   SetText(detailname, entry ? ItemName(table, *entry) : "");

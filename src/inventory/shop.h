@@ -3,7 +3,8 @@
 #include "engine/core/Ref.h"
 
 // The shop keeper's panel: the player's money, one row per item on sale, and
-// a line under them that says what the chosen row's item gives.
+// a line under them that says what the chosen row's item gives (the chosen
+// row shows its child "chosen").
 class shop : public eng::Behaviour {
  public:
   eng::ObjectRef moneynum;
