@@ -60,10 +60,18 @@ def play(base, out):
                    if at > touch_ends[-1] and store_rows(files).get('money') == 200]
         good &= check('the money is in IndexedDB within a second of the tap', durable and durable[0] < 1000,
                       f'{durable[0]:.0f} ms' if durable else 'never')
-        # Left at once after a change, with no frame after it: the page has the
-        # game write its store and copies it then.
-        page.tap(VIDEO, settle=0.15)
-        page.d.execute_script('Module.pauseMainLoop(); window.dispatchEvent(new PageTransitionEvent("pagehide"))')
+        # Left three frames after a change, with no frame after that (the
+        # game's own save would come a good half second later): the page has
+        # the game write its store and copies it then.
+        page.tap(VIDEO, settle=0)
+        page.d.execute_script('''
+            let frames = 0;
+            Module.postMainLoop = () => {
+              if (++frames < 3) return;
+              Module.postMainLoop = null;
+              Module.pauseMainLoop();
+              window.dispatchEvent(new PageTransitionEvent('pagehide'));
+            };''')
         time.sleep(1.5)
         money = store_rows(page.stored()).get('money')
         page.d.execute_script('Module.resumeMainLoop()')

@@ -12,8 +12,11 @@ namespace eng {
 
 namespace {
 
-constexpr double kCopySeconds = 0.25;  // IndexedDB's copy of a few small files, with room to spare
-PrefStore* linked = nullptr;           // the store the page reports to
+// IndexedDB's copy of a few small files takes tens of milliseconds; a busy
+// phone, or a page drawing only 15 frames a second, can take several times
+// that.
+constexpr double kCopySeconds = 0.4;
+PrefStore* linked = nullptr;  // the store the page reports to
 
 }  // namespace
 
