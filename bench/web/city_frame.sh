@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # The logic cost of a city frame (headless: physics, walkers, the game's
 # behaviours, no drawing) in the browser build under node against the
-# desktop build, in the same run: each plays the city for 6000 frames and for
-# none, best of three, the difference divided by 6000. At most 2x.
-#   bench/web/city_frame.sh BUILD_DIR BUILD_WEB_DIR
+# desktop build, in the same run: each plays the city for FRAMES frames
+# (default 30000, some seconds, so that the start-up's noise is small beside
+# them) and for none, best of three, the difference divided by FRAMES. At
+# most 2x.
+#   bench/web/city_frame.sh BUILD_DIR BUILD_WEB_DIR [FRAMES]
 set -euo pipefail
 native=$1/curbside
 web=$2/curbside-node
+frames=${3:-30000}
 work=$(mktemp -d "${TMPDIR:-/tmp}/curbside-city-frame-XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
 printf 'pref set playername string bench\nload game\nstep 2\n' >"$work/short.script"
-{ cat "$work/short.script"; echo 'step 6000'; } >"$work/long.script"
+{ cat "$work/short.script"; echo "step $frames"; } >"$work/long.script"
 best() {  # BINARY SCRIPT: the fastest of three runs, in seconds
   local t best=
   for _ in 1 2 3; do
@@ -21,8 +24,10 @@ best() {  # BINARY SCRIPT: the fastest of three runs, in seconds
   echo "$best"
 }
 frame() {  # BINARY: milliseconds a frame
-  awk -v l="$(best "$1" "$work/long.script")" -v s="$(best "$1" "$work/short.script")" 'BEGIN { printf "%.2f", (l - s) * 1000 / 6000 }'
+  awk -v l="$(best "$1" "$work/long.script")" -v s="$(best "$1" "$work/short.script")" -v n="$frames" \
+    'BEGIN { printf "%.3f", (l - s) * 1000 / n }'
 }
 n=$(frame "$native")
 w=$(frame "$web")
-echo "city frame logic: native $n ms, wasm under node $w ms, $(awk -v w="$w" -v n="$n" 'BEGIN { printf "%.2f", w / n }')x native (at most 2x)"
+echo "city frame logic over $frames frames: native $n ms, wasm under node $w ms," \
+  "$(awk -v w="$w" -v n="$n" 'BEGIN { printf "%.2f", w / n }')x native (at most 2x)"

@@ -12,6 +12,7 @@ import threading
 import time
 
 from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 
@@ -33,6 +34,27 @@ NOTICE_COLOUR = 'r > 38 && r < 60 && g > 20 && g < 36 && b > 17 && b < 33 && r -
 SAVES = '/saves/curbside/'  # the game's data folder in the page's file system
 
 
+# How long a page may take to load, and a script in it to answer, before the
+# test fails with that said (rather than waiting for good).
+PAGE_LOAD_SECONDS, SCRIPT_SECONDS = 90, 60
+
+
+def _start(options):
+    """Chromium under its driver; a start that fails (seen now and then on a
+    loaded machine) is tried once more before the test fails with the reason."""
+    for attempt in (1, 2):
+        try:
+            driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+            driver.set_page_load_timeout(PAGE_LOAD_SECONDS)
+            driver.set_script_timeout(SCRIPT_SECONDS)
+            return driver
+        except WebDriverException as e:
+            reason = (e.msg or str(e)).strip().splitlines()[0]
+            print(f'headless Chromium did not start (try {attempt} of 2): {reason}', file=sys.stderr)
+            if attempt == 2:
+                raise
+
+
 class Page:
     """A phone-sized touch screen in headless Chromium; `init_script` runs in
     every document before the page's own scripts."""
@@ -48,7 +70,7 @@ class Page:
         if hasattr(os, 'geteuid') and os.geteuid() == 0:
             options.add_argument('--no-sandbox')  # Chromium will not start as root without it
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        self.d = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.d = _start(options)
         self.console = []
         self.cdp('Emulation.setDeviceMetricsOverride',
                  width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=True)
