@@ -22,9 +22,12 @@ set_property(TARGET curbside-node APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DI
 configure_file(web/curbside-node.in ${CMAKE_BINARY_DIR}/curbside-node @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The floor page for the start-up benchmark (bench/web/startup.py).
+# The floor page for the start-up benchmark (bench/web/startup.py), on a page
+# of its own (the game's page fetches the game's files from its first line).
 add_executable(floor bench/web/floor.cpp)
 target_link_libraries(floor PRIVATE curbside_frontend_deps)
 set_target_properties(floor PROPERTIES SUFFIX ".html")
 target_link_options(floor PRIVATE -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
-  --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html --pre-js ${CMAKE_SOURCE_DIR}/bench/web/floor.js)
+  --shell-file ${CMAKE_SOURCE_DIR}/bench/web/floor-shell.html --pre-js ${CMAKE_SOURCE_DIR}/bench/web/floor.js)
+set_property(TARGET floor APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/bench/web/floor-shell.html
+  ${CMAKE_SOURCE_DIR}/bench/web/floor.js)
