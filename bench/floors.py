@@ -35,9 +35,11 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TICKS = os.sysconf("SC_CLK_TCK")
+# A saved game in slot 1, its newcomer's card put away: the idle street is
+# then the street itself, not the card over it.
 SAVE_SCRIPT = "".join(s + "\n" for s in [
     "step", "tap Canvas/main1/play", "step", "tap Canvas/main2/dataobj1/empty",
-    "tap Canvas/createfile/box/default", "wait 5.1", "expect scene game", "quit"])
+    "tap Canvas/createfile/box/default", "wait 5.1", "expect scene game", "pref set newcomer1 int 2", "quit"])
 
 
 def pkg(*names):
