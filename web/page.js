@@ -137,6 +137,7 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
   field.spellcheck = false;
   field.setAttribute('autocapitalize', 'off');
   field.setAttribute('autocorrect', 'off');
+  field.setAttribute('enterkeyhint', 'done');  // the keyboard's Enter says it confirms
   field.setAttribute('aria-hidden', 'true');
   field.style.cssText = 'position: fixed; left: 0; top: 0; width: 1px; height: 1px; opacity: 0; border: 0; ' +
       'padding: 0; font-size: 16px; pointer-events: none; caret-color: transparent;';
