@@ -347,7 +347,9 @@ TEST_F(Clearance, WhatFadesFollowsTheSceneAsItChanges) {
     EXPECT_EQ(watch->faded().size(), c.before ? 1u : 0u);
     mesh = c.change(e, *mesh);
     fresh.Frames(2, kDt);
-    if (mesh) EXPECT_EQ(mesh->Get<MeshRenderer>()->fade < 1, c.after);
+    if (mesh) {
+      EXPECT_EQ(mesh->Get<MeshRenderer>()->fade < 1, c.after);
+    }
     EXPECT_EQ(watch->faded().size(), c.after ? 1u : 0u);
   }
 }

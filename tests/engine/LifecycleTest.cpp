@@ -20,6 +20,26 @@ class Watcher : public Behaviour {
 };
 CURBSIDE_CLASS(Watcher);
 
+// Steps counted by class: one with an Update of its own, one that inherits
+// it, one without.
+int steps[3];
+class Stepper : public Behaviour {
+ public:
+  void Update() override { ++steps[Which()]; }
+  virtual int Which() const { return 0; }
+};
+class Inheritor : public Stepper {
+ public:
+  int Which() const override { return 1; }
+};
+class Still : public Behaviour {
+ public:
+  void Start() override { ++steps[2]; }
+};
+CURBSIDE_CLASS(Stepper);
+CURBSIDE_CLASS(Inheritor);
+CURBSIDE_CLASS(Still);
+
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,6 +102,20 @@ TEST_F(Lifecycle, HiddenObjectsGetNoSteps) {
   TakeTrace();
   t.Frames(1);
   EXPECT_EQ(TakeTrace(), (V{"update:b"}));
+}
+
+TEST_F(Lifecycle, EveryClassWithAnUpdateStepsEachFrameWhetherOwnOrInherited) {
+  Object& o = t.engine->CreateObject("o");
+  o.AddBehaviour<Still>();
+  o.AddBehaviour<Stepper>();
+  o.AddBehaviour<Inheritor>();
+  std::fill(std::begin(steps), std::end(steps), 0);
+  t.Frames(3);
+  EXPECT_EQ(steps[0], 3);
+  EXPECT_EQ(steps[1], 3);
+  EXPECT_EQ(steps[2], 1);  // set up, and nothing to call after
+  EXPECT_FALSE(ClassOf<Still>::info->updates);
+  EXPECT_TRUE(ClassOf<Inheritor>::info->updates);
 }
 
 TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndReferencesReadAsGone) {

@@ -29,6 +29,7 @@ struct ClassInfo {
   // Set-up runs in ascending order, then in scene order; most classes use 0.
   int setupOrder = 0;
   size_t index = 0;  // in the order classes registered, from 0
+  bool updates = true;  // has an Update of its own: only such behaviours are called each frame
   const Operation* FindOp(std::string_view op) const;
 };
 
@@ -111,6 +112,7 @@ struct Registrar {
     ClassInfo& info = ClassRegistry::Get().Add(name);
     ClassOf<T>::info = &info;
     info.make = [] { return std::static_pointer_cast<Behaviour>(std::make_shared<T>()); };
+    info.updates = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
     ClassBuilder<T> b(info);
     describe(b);
   }

@@ -233,6 +233,7 @@ void Engine::Awaken(Object& o) {
     if (b->awoken_) continue;
     b->awoken_ = true;
     live_.push_back(b.get());
+    if (!b->class_ || b->class_->updates) updating_.push_back(b.get());
     starts_.push_back(b.get());
     b->Awake();
   }
@@ -253,8 +254,8 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-  for (size_t i = 0; i < live_.size(); ++i) {
-    Behaviour* b = live_[i];
+  for (size_t i = 0; i < updating_.size(); ++i) {
+    Behaviour* b = updating_[i];
     if (b->started_ && b->object_->shown()) b->Update();
   }
 }
@@ -309,6 +310,7 @@ void Engine::SetPauseOnFocusLoss(bool on) {
 void Engine::Forget(Behaviour& b) {
   b.dead_ = true;
   std::erase(live_, &b);
+  std::erase(updating_, &b);
   std::erase(starts_, &b);
 }
 

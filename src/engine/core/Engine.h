@@ -200,6 +200,7 @@ class Engine {
   // Awakened behaviours in creation order, and those awaiting set-up. Raw
   // pointers: a behaviour leaves both lists before it is freed.
   std::vector<Behaviour*> live_;
+  std::vector<Behaviour*> updating_;  // those of live_ whose class has an Update, in the same order
   std::vector<Behaviour*> starts_;
   std::vector<std::shared_ptr<Object>> doomed_;
   std::optional<std::string> pendingScene_;
