@@ -88,11 +88,39 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
     FS.syncfs(false, done);
   }
   Module.saveStorage = save;
-  // IndexedDB is opened while the game and its data still download (preInit
-  // runs as soon as the script has run); the files are read from it once
-  // the game's memory is there (preRun).
+  // The saves are read from IndexedDB while the game and its data still
+  // download (preInit runs as soon as the script has run), and put in the
+  // game's file system once its memory is there (preRun): what
+  // FS.syncfs(true) does on a fresh mount, without waiting for the database
+  // then.
+  function readSaves(done) {  // done({entries: [[path, entry]...]} or {error})
+    var answered = false;
+    function answer(result) { if (!answered) { answered = true; done(result); } }
+    IDBFS.getDB('/saves', function (err, db) {
+      if (err) return answer({ error: err });
+      try {
+        var entries = [], tx = db.transaction([IDBFS.DB_STORE_NAME], 'readonly');
+        tx.onerror = function (e) { e.preventDefault(); answer({ error: tx.error }); };
+        // In the order of the paths: a folder before what it holds.
+        tx.objectStore(IDBFS.DB_STORE_NAME).openCursor().onsuccess = function (e) {
+          var cursor = e.target.result;
+          if (!cursor) return answer({ entries: entries });
+          entries.push([cursor.primaryKey, cursor.value]);
+          cursor.continue();
+        };
+      } catch (e) {
+        answer({ error: e });
+      }
+    });
+  }
+  var saves = null, savesWanted = null;
   Module.preInit = Module.preInit || [];
-  Module.preInit.push(function () { IDBFS.getDB('/saves', function () {}); });
+  Module.preInit.push(function () {
+    readSaves(function (result) {
+      saves = result;
+      if (savesWanted) savesWanted();
+    });
+  });
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     ENV.CURBSIDE_ASSETS = '/assets';  // the preloaded data
@@ -104,13 +132,17 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
       return;
     }
     addRunDependency('saves');
-    FS.syncfs(true, function (err) {
+    function place() {
+      var err = saves.error;
+      for (var i = 0; !err && i < saves.entries.length; ++i)
+        IDBFS.storeLocalEntry(saves.entries[i][0], saves.entries[i][1], function (e) { err = e; });
       if (err) {
         console.warn('saves cannot be read from IndexedDB:', err);
         setStorage('refused');
       }
       removeRunDependency('saves');
-    });
+    }
+    if (saves) place(); else savesWanted = place;
   });
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
