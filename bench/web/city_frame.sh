@@ -2,18 +2,24 @@
 # The logic cost of a city frame (headless: physics, walkers, the game's
 # behaviours, no drawing) in the browser build under node against the
 # desktop build, in the same run: each plays the city for FRAMES frames
-# (default 30000, some seconds, so that the start-up's noise is small beside
-# them) and for none, best of three, the difference divided by FRAMES. At
-# most 2x.
+# (default 60000, some seconds, so that the start-up's noise is small beside
+# them; the player is fed every 6000, so the city goes on) and for none,
+# best of three, the difference divided by FRAMES. At most 2x.
 #   bench/web/city_frame.sh BUILD_DIR BUILD_WEB_DIR [FRAMES]
 set -euo pipefail
 native=$1/curbside
 web=$2/curbside-node
-frames=${3:-30000}
+frames=$(( ${3:-60000} / 6000 * 6000 ))
 work=$(mktemp -d "${TMPDIR:-/tmp}/curbside-city-frame-XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
 printf 'pref set playername string bench\nload game\nstep 2\n' >"$work/short.script"
-{ cat "$work/short.script"; echo "step $frames"; } >"$work/long.script"
+{
+  cat "$work/short.script"
+  for _ in $(seq $((frames / 6000))); do
+    printf 'send playgame %s 100\n' addhungry addwater addhp
+    echo 'step 6000'
+  done
+} >"$work/long.script"
 best() {  # BINARY SCRIPT: the fastest of three runs, in seconds
   local t best=
   for _ in 1 2 3; do
