@@ -27,6 +27,7 @@ SLOT1 = (260, 400)          # the first (empty) save
 DEFAULT_NAME = (640, 310)   # the new game's "use the default name"
 GOT_IT = (640, 540)         # "got it" on the newcomer's card
 STICK = (230, 500)          # the stick's centre
+LOADING_BAR = (260, 366, 1020, 394)  # the loading scene's bar, inside its frame
 VIDEO = (1145, 145)         # "watch video +200"
 NOTICE = (280, 652, 1000, 704)  # the game's notice at the bottom: x0, y0, x1, y1
 # The notice's panel colour (a dark red-brown).
@@ -159,7 +160,15 @@ class Page:
         self.tap(SLOT1)
         self.tap(DEFAULT_NAME)
         self.wait_for('FS.analyzePath("/saves/curbside/prefs.sqlite").exists', 10)
-        time.sleep(7)  # the loading bar, then the city
+        # The loading bar, then the city; on a slow machine the bar's 5 s
+        # take longer, so wait while the bar (orange on grey) fills its place.
+        end = time.time() + 90
+        while self.colour_share(self.shot('loading'), LOADING_BAR,
+                                '(r > 200 && g > 130 && g < 200 && b < 110) || (Math.abs(r - 64) < 14 && Math.abs(b - 70) < 16)') > 0.9:
+            if time.time() > end:
+                raise AssertionError('the city never opened after the new game')
+            time.sleep(0.5)
+        time.sleep(1)
         self.tap(GOT_IT, settle=0.5)
 
     def prefs(self):
