@@ -48,6 +48,15 @@ class SdlInput : public ::testing::Test {
     return {float(t.engine->screen().width) / 1280, float(t.engine->screen().height) / 720};
   }
   void Push(SDL_Event ev) { SDL_PushEvent(&ev); }
+  // Finger `id` touching down or lifting at x, y relative to the window.
+  void PushFinger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event f{};
+    f.type = type;
+    f.tfinger.fingerId = id;
+    f.tfinger.x = x;
+    f.tfinger.y = y;
+    Push(f);
+  }
   void Mouse(Uint32 type, int x, int y) {
     SDL_Event ev{};
     ev.type = type;
@@ -74,14 +83,8 @@ TEST_F(SdlInput, MouseAndTouchClickTheButtonUnderThem) {
   Frame();
   EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 1);
   // A finger, at coordinates relative to the window.
-  SDL_Event f{};
-  f.type = SDL_FINGERDOWN;
-  f.tfinger.fingerId = 3;
-  f.tfinger.x = 0.05f;
-  f.tfinger.y = 0.05f;
-  Push(f);
-  f.type = SDL_FINGERUP;
-  Push(f);
+  PushFinger(SDL_FINGERDOWN, 3, 0.05f, 0.05f);
+  PushFinger(SDL_FINGERUP, 3, 0.05f, 0.05f);
   // What SDL makes of the same touch as a mouse: not a second click.
   SDL_Event m{};
   m.type = SDL_MOUSEBUTTONDOWN;
@@ -93,20 +96,12 @@ TEST_F(SdlInput, MouseAndTouchClickTheButtonUnderThem) {
   Frame();
   EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 2);
   // A tap while another finger is held elsewhere (a thumb on the stick).
-  SDL_Event held{};
-  held.type = SDL_FINGERDOWN;
-  held.tfinger.fingerId = 7;
-  held.tfinger.x = 0.6f;
-  held.tfinger.y = 0.5f;
-  Push(held);
-  f.type = SDL_FINGERDOWN;
-  Push(f);
-  f.type = SDL_FINGERUP;
-  Push(f);
+  PushFinger(SDL_FINGERDOWN, 7, 0.6f, 0.5f);
+  PushFinger(SDL_FINGERDOWN, 3, 0.05f, 0.05f);
+  PushFinger(SDL_FINGERUP, 3, 0.05f, 0.05f);
   Frame();
   EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 3);
-  held.type = SDL_FINGERUP;
-  Push(held);
+  PushFinger(SDL_FINGERUP, 7, 0.6f, 0.5f);
   Frame();
   EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 3);
   // A press off the button clicks nothing.
@@ -131,13 +126,8 @@ TEST_F(SdlInput, AShowingHostOverlayTakesThePresses) {
   glm::vec2 s = Scale();
   Mouse(SDL_MOUSEBUTTONDOWN, int(50 * s.x), int(50 * s.y));
   Mouse(SDL_MOUSEBUTTONUP, int(50 * s.x), int(50 * s.y));
-  SDL_Event f{};
-  f.type = SDL_FINGERDOWN;
-  f.tfinger.x = 0.05f;
-  f.tfinger.y = 0.05f;
-  Push(f);
-  f.type = SDL_FINGERUP;
-  Push(f);
+  PushFinger(SDL_FINGERDOWN, 0, 0.05f, 0.05f);
+  PushFinger(SDL_FINGERUP, 0, 0.05f, 0.05f);
   Frame();
   EXPECT_EQ(e().Find("target")->Get<Probe>()->pings, 0);
   ASSERT_EQ(overlay.presses.size(), 2u);
