@@ -7,10 +7,13 @@
 #include "ads/AdBridge.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "inventory/ObjectInfo.h"
 #include "inventory/bag.h"
+#include "inventory/propinfo.h"
 #include "rewards/GotNotice.h"
 #include "rewards/RewardDay.h"
 
@@ -40,6 +43,12 @@ const std::string& zaixianjiangli::Picture(int stage) const {
 std::string zaixianjiangli::ShownPicture() const {
   eng::Image* i = ImageOf(image);
   return i ? i->sprite : "";
+}
+
+int zaixianjiangli::ShownStage() const {
+  for (int s = 1; s <= 4; ++s)
+    if (ShownPicture() == Picture(s)) return s;
+  return 0;
 }
 
 void zaixianjiangli::ShowPicture(const std::string& sprite) {
@@ -101,14 +110,17 @@ void zaixianjiangli::showzaixianpanel() {
   }
   eng::Show(zaixianpanel, true);
   if (eng::Image* item = ImageOf(zaixianitem)) item->sprite = ShownPicture();
+  int stage = ShownStage();
+  auto entry = stage ? propinfo::Find(kItems[stage - 1]) : nullptr;
+  eng::Object* line = zaixiantext.get();
+  auto* text = line ? line->Get<eng::Text>() : nullptr;
+  if (entry && text) text->text = engine().strings().Format("rewards.online_pays", ItemName(engine().strings(), *entry));
 }
 
 void zaixianjiangli::Claim(int num, bool enableWhenDone) {
   // A claim waits for the countdown: a late video must not skip the wait.
   if (time > 0 || Stage() == 5) return;
-  int stage = 0;
-  for (int s = 1; s <= 4 && !stage; ++s)
-    if (ShownPicture() == Picture(s)) stage = s;
+  int stage = ShownStage();
   if (!stage) return;
   if (bag* b = bag::_instance.get()) b->GetId(kItems[stage - 1], num);
   GotNotice(engine(), kItems[stage - 1], num);

@@ -19,6 +19,7 @@ class zaixianjiangli : public eng::Behaviour {
   float time = 10;            // seconds left on the countdown
   eng::ObjectRef zaixianpanel;  // the claim panel
   eng::ObjectRef zaixianitem;   // the reward picture inside the claim panel
+  eng::ObjectRef zaixiantext;   // the claim panel's line that says what this claim pays
   eng::ObjectRef tommorpanel;   // the come-back-tomorrow panel
 
   void Fields(eng::FieldVisitor& v) override {
@@ -32,6 +33,7 @@ class zaixianjiangli : public eng::Behaviour {
     v("jiangli4", jiangli4);
     v("zaixianpanel", zaixianpanel);
     v("zaixianitem", zaixianitem);
+    v("zaixiantext", zaixiantext);
     v("tommorpanel", tommorpanel);
   }
   void Start() override;
@@ -46,6 +48,8 @@ class zaixianjiangli : public eng::Behaviour {
   int Stage() const;
   const std::string& Picture(int stage) const;
   std::string ShownPicture() const;
+  // The stage whose picture the button shows; 0 when it shows none of the four.
+  int ShownStage() const;
   void ShowPicture(const std::string& sprite);
   // The button while counting down (disabled, the countdown shown) or done for today.
   void ShowCounting(int stage);

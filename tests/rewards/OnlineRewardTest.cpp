@@ -56,6 +56,7 @@ TEST_F(OnlineReward, TheChainPaysEachStageAfterItsWaitAndEndsForTheDay) {
   Play(10);
   Tap(kButton);
   EXPECT_EQ(At("Canvas/OnlineReward/zaixianpanel/box/item")->Get<eng::Image>()->sprite, "image/item102");
+  EXPECT_EQ(TextOf("Canvas/OnlineReward/zaixianpanel/box/text"), "矿泉水 ×1，看视频领 ×2");
   Tap("Canvas/OnlineReward/zaixianpanel/box/get");
   EXPECT_EQ(Held(102), 1);
   EXPECT_EQ(prefs().GetInt("zaixianjiangli"), 2);
@@ -70,6 +71,7 @@ TEST_F(OnlineReward, TheChainPaysEachStageAfterItsWaitAndEndsForTheDay) {
   EXPECT_EQ(Countdown(), "00:00");
   EXPECT_TRUE(Enabled(kButton));
   ClaimDoubled();  // stage 2 doubled
+  EXPECT_EQ(TextOf("Canvas/OnlineReward/zaixianpanel/box/text"), "泡面 ×1，看视频领 ×2");
   EXPECT_EQ(Held(106), 2);
   Play(300);
   ClaimSingly();  // stage 3
