@@ -137,6 +137,12 @@ Command LineParser::Parse() {
     Arity(1, 2, "step [N]");
     c_.verb = Verb::Step;
     c_.numbers = {count() == 2 ? double(Whole(1, "N", 0, kMaxFrames)) : 1.0};
+  } else if (v == "time") {
+    // The frames of `step`, timed on the wall clock: for benchmarks.
+    if (count() < 2 || at(1) != "step") Usage("time step [N]");
+    Arity(2, 3, "time step [N]");
+    c_.verb = Verb::TimeStep;
+    c_.numbers = {count() == 3 ? double(Whole(2, "N", 0, kMaxFrames)) : 1.0};
   } else if (v == "wait" || v == "dt") {
     Arity(2, 2, v == "wait" ? "wait SECONDS" : "dt SECONDS");
     c_.verb = v == "wait" ? Verb::Wait : Verb::Dt;

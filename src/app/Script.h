@@ -17,7 +17,7 @@ enum class Verb {
   PrintStats, PrintPosition, PrintParam, PrintHealth,
   ExpectPref, ExpectText, ExpectActive, ExpectExists, ExpectMissing, ExpectChildren, ExpectScene, ExpectFocus,
   ExpectTimescale, ExpectLog, ExpectField, ExpectParam, ExpectPosition,
-  Screenshot, Quit, Window, PadAttach, PadDetach, PadButton, PadAxis,
+  Screenshot, Quit, Window, PadAttach, PadDetach, PadButton, PadAxis, TimeStep,
 };
 
 struct Command {
@@ -36,7 +36,8 @@ struct Command {
   eng::WindowEvent window{};  // window EVENT
 };
 
-// The most frames one command may run (`step N`, or `wait` at the current dt).
+// The most frames one command may run (`step N`, `time step N`, or `wait` at
+// the current dt).
 inline constexpr long long kMaxFrames = 100000000;
 
 // Parses a whole script. On a mistake: nullopt and `error` is

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <fmt/format.h>
 #include <ostream>
@@ -94,7 +95,7 @@ long long ScriptRunner::WaitFrames(double seconds) const {
 }
 
 bool ScriptRunner::Frames(long long n) {
-  for (long long i = 0; i < n && !ended_; ++i) ended_ = !runtime_.Step(dt_) || (stop_ && stop_());
+  for (long long i = 0; i < n && !ended_; ++i, ++framesRun_) ended_ = !runtime_.Step(dt_) || (stop_ && stop_());
   return !ended_;
 }
 
@@ -166,6 +167,14 @@ void ScriptRunner::Execute(const Command& c) {
     case Verb::Wait:
       Frames(WaitFrames(c.numbers[0]));
       break;
+    case Verb::TimeStep: {
+      const long long before = framesRun_;
+      const auto start = std::chrono::steady_clock::now();
+      Frames((long long)c.numbers[0]);
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      out_ << fmt::format("time {} frames={:.3f} ms", framesRun_ - before, took.count()) << std::endl;
+      break;
+    }
     case Verb::Dt:
       dt_ = float(c.numbers[0]);
       break;

@@ -49,6 +49,7 @@ class ScriptRunner {
   std::function<bool()> stop_;
   float dt_ = 1.0f / 60;
   std::uint64_t printLog_ = 0, expectLog_ = 0;  // log cursors
+  long long framesRun_ = 0;  // by every command so far
   int passed_ = 0, failed_ = 0;
   bool ended_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "DriverScene.h"
 #include "app/Runtime.h"
 #include "engine/device/PrefStore.h"
@@ -287,6 +289,31 @@ TEST_F(ScriptRunnerTest, WaitRunsTheFewestFramesThatAddUpToTheTime) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "script line 2: wait: more than 100000000 frames at dt 1e-06\n");
   EXPECT_EQ(r.out, "");
+}
+
+// `time step` runs the frames `step` would and says how many ran and how long
+// they took; a game that ends stops the count there.
+TEST_F(ScriptRunnerTest, TimeStepRunsTheFramesAndSaysHowLongTheyTook) {
+  auto r = RunScript(
+      "time step 3\ntime step 0\n"
+      "print field World/body DriverProbe updates\n"
+      "send Canvas/pad QuitGame\ntime step 100\nprint scene\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::smatch m;
+  const std::regex line(R"(time (\d+) frames=(\d+\.\d{3}) ms\n)");
+  std::string out = r.out;
+  std::vector<std::string> counts;
+  while (std::regex_search(out, m, line) && m.position(0) == 0) {
+    counts.push_back(m[1]);
+    EXPECT_GE(std::stod(m[2]), 0);
+    out = m.suffix();
+    if (counts.size() == 2) {  // between the timings: the frames really ran
+      EXPECT_EQ(out.substr(0, out.find('\n') + 1), "field World/body DriverProbe updates=3\n");
+      out = out.substr(out.find('\n') + 1);
+    }
+  }
+  EXPECT_EQ(counts, (std::vector<std::string>{"3", "0", "1"}));
+  EXPECT_EQ(out, "") << r.out;
 }
 
 TEST_F(ScriptRunnerTest, RewardedVideosPayOnlyWhenWatched) {

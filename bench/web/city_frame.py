@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""The logic cost of a city frame (headless: physics, walkers, the game's
+behaviours, no drawing) in the browser build under node against the desktop
+build, on the same machine in the same run. At most 2x.
+
+Each run plays the city as the driver does: the street loads, 1200 frames warm
+it up (and let node compile the hot code at its top tier), then FRAMES frames
+are timed inside the game with `time step`, in blocks of 6000 with the player
+fed between them so that the city goes on. Start-up and the driver's own work
+are outside the figure. The two builds take turns, ROUNDS times (the order
+swapped every round, so that a machine growing busier or quieter weighs on
+both alike); each round gives a ratio, and the figure is the median of the
+rounds' ratios with their least and most.
+
+    bench/web/city_frame.py BUILD_DIR BUILD_WEB_DIR [--frames N] [--rounds R]
+"""
+import argparse
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+BLOCK = 6000
+WARM_UP = 1200
+FEED = "".join(f"send playgame {op} 100\n" for op in ("addhungry", "addwater", "addhp"))
+
+
+def script(frames):
+    lines = "pref set playername string bench\nload game\nstep 2\n"
+    lines += FEED + f"step {WARM_UP}\n"
+    for _ in range(frames // BLOCK):
+        lines += FEED + f"time step {BLOCK}\n"
+    return lines + "print scene\n"
+
+
+def run(binary, script_file, data):
+    """Milliseconds a timed frame, from the game's own `time` lines."""
+    subprocess.run(["rm", "-rf", "--", str(data)], check=True)
+    out = subprocess.run(
+        [str(binary), "--headless", "--seed", "5", "--date", "2026-12-22", "--script", str(script_file),
+         "--data-dir", str(data)],
+        capture_output=True, text=True, check=False)
+    times = [(int(n), float(ms)) for n, ms in re.findall(r"^time (\d+) frames=([\d.]+) ms$", out.stdout, re.M)]
+    if out.returncode != 0 or "scene=game" not in out.stdout or not times:
+        sys.exit(f"{binary}: the run failed (status {out.returncode}):\n{out.stdout[-2000:]}{out.stderr[-2000:]}")
+    frames = sum(n for n, _ in times)
+    return sum(ms for _, ms in times) / frames
+
+
+def spread(values, digits):
+    return f"{statistics.median(values):.{digits}f} ({min(values):.{digits}f}-{max(values):.{digits}f})"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("build")
+    ap.add_argument("build_web")
+    ap.add_argument("--frames", type=int, default=60000)
+    ap.add_argument("--rounds", type=int, default=7)
+    args = ap.parse_args()
+    frames = max(BLOCK, args.frames // BLOCK * BLOCK)
+    native = Path(args.build) / "curbside"
+    web = Path(args.build_web) / "curbside-node"
+    with tempfile.TemporaryDirectory(prefix="curbside-city-frame-") as work:
+        script_file = Path(work) / "city.script"
+        script_file.write_text(script(frames))
+        data = Path(work) / "data"
+        n, w = [], []
+        for r in range(args.rounds):
+            for binary, into in ((native, n), (web, w)) if r % 2 == 0 else ((web, w), (native, n)):
+                into.append(run(binary, script_file, data) * 1000)
+        ratios = [b / a for a, b in zip(n, w)]
+    print(f"city frame logic, {frames} frames timed a run, {args.rounds} rounds, median (least-most):")
+    print(f"  native          {spread(n, 1)} us a frame")
+    print(f"  wasm under node {spread(w, 1)} us a frame")
+    print(f"  wasm / native   {spread(ratios, 2)}x in the rounds (at most 2x); "
+          f"rounds over 2x: {sum(x > 2 for x in ratios)} of {len(ratios)}")
+
+
+if __name__ == "__main__":
+    main()
