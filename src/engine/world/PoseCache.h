@@ -3,9 +3,9 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-namespace eng {
+#include "engine/world/LocalPose.h"
 
-class Object;
+namespace eng {
 
 // An object's world position and rotation, worked out again only when a
 // local pose on its way up to the scene root differs from the last time.
@@ -21,13 +21,8 @@ class PoseCache {
   const Pose& Of(const Object& o);
 
  private:
-  struct Level {
-    glm::vec3 position;
-    glm::quat rotation;
-    glm::vec3 scale;
-  };
   bool Same(const Object& o) const;
-  std::vector<Level> chain_;  // the object's own local pose first, then its parent's, ...
+  std::vector<LocalPose> chain_;  // the object's own local pose first, then its parent's, ...
   Pose pose_{};
   bool valid_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
@@ -24,9 +23,6 @@ bool StandsStill(const Object& o) {
            dynamic_cast<PointLight*>(p) || dynamic_cast<BlobShadow*>(p);
   });
 }
-
-// Bit for bit, so that a pose is never taken for another that compares equal.
-bool Same(const void* a, const void* b, size_t size) { return std::memcmp(a, b, size) == 0; }
 
 // How far a scale (with any rotation) can stretch a length, at most.
 float Stretch(const glm::vec3& scale) { return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}); }
@@ -93,13 +89,7 @@ bool SightScenery::MayReach(const Item& item, const glm::vec3& lo, const glm::ve
 }
 
 bool SightScenery::Unmoved() const {
-  for (const Pose& p : poses_) {
-    const Object& o = *p.object;
-    if (!Same(&p.position, &o.localPosition, sizeof p.position) ||
-        !Same(&p.rotation, &o.localRotation, sizeof p.rotation) || !Same(&p.scale, &o.localScale, sizeof p.scale))
-      return false;
-  }
-  return true;
+  return std::all_of(poses_.begin(), poses_.end(), [](const Pose& p) { return p.pose.Same(*p.object); });
 }
 
 void SightScenery::Rebuild(Engine& engine) {
@@ -123,7 +113,7 @@ void SightScenery::Add(Object& o, const glm::mat4& parent, float stretch) {
     items_.push_back(item);
     return;
   }
-  poses_.push_back({&o, o.localPosition, o.localRotation, o.localScale});
+  poses_.push_back({&o, LocalPose::Of(o)});
   glm::mat4 world = parent * o.LocalMatrix();
   if (drawn && Footprint(world) <= fadeSize_) {
     Item item{&o, world, GrownHalves(world, pad_), {}, {}, false, 0};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/world/LocalPose.h"
 
 namespace eng {
 
@@ -73,9 +74,7 @@ class SightScenery {
  private:
   struct Pose {
     const Object* object;
-    glm::vec3 position;
-    glm::quat rotation;
-    glm::vec3 scale;
+    LocalPose pose;
   };
   bool Unmoved() const;
   void Rebuild(Engine& engine);
