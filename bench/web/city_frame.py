@@ -7,14 +7,19 @@ Each run plays the city as the driver does: the street loads, 1200 frames warm
 it up (and let node compile the hot code at its top tier), then FRAMES frames
 are timed inside the game with `time step`, in blocks of 6000 with the player
 fed between them so that the city goes on. Start-up and the driver's own work
-are outside the figure. The two builds take turns, ROUNDS times (the order
+are outside the figure. The game's data folder (the saves, and the export
+written every 3 s) is on a memory file system (/dev/shm) where there is one, as
+a browser keeps its files in memory (copied to IndexedDB by the page); under
+node the browser build otherwise writes through to the disk on the game's own
+thread, which no browser does (--disk measures that). The two builds take turns, ROUNDS times (the order
 swapped every round, so that a machine growing busier or quieter weighs on
 both alike); each round gives a ratio, and the figure is the median of the
 rounds' ratios with their least and most.
 
-    bench/web/city_frame.py BUILD_DIR BUILD_WEB_DIR [--frames N] [--rounds R]
+    bench/web/city_frame.py BUILD_DIR BUILD_WEB_DIR [--frames N] [--rounds R] [--disk]
 """
 import argparse
+import os
 import re
 import statistics
 import subprocess
@@ -59,20 +64,24 @@ def main():
     ap.add_argument("build_web")
     ap.add_argument("--frames", type=int, default=60000)
     ap.add_argument("--rounds", type=int, default=7)
+    ap.add_argument("--disk", action="store_true", help="the data folder on the disk, not in memory")
     args = ap.parse_args()
+    memory = not args.disk and os.access("/dev/shm", os.W_OK)
     frames = max(BLOCK, args.frames // BLOCK * BLOCK)
     native = Path(args.build) / "curbside"
     web = Path(args.build_web) / "curbside-node"
-    with tempfile.TemporaryDirectory(prefix="curbside-city-frame-") as work:
+    with tempfile.TemporaryDirectory(prefix="curbside-city-frame-") as work, \
+            tempfile.TemporaryDirectory(prefix="curbside-city-frame-", dir="/dev/shm" if memory else None) as files:
         script_file = Path(work) / "city.script"
         script_file.write_text(script(frames))
-        data = Path(work) / "data"
+        data = Path(files) / "data"
         n, w = [], []
         for r in range(args.rounds):
             for binary, into in ((native, n), (web, w)) if r % 2 == 0 else ((web, w), (native, n)):
                 into.append(run(binary, script_file, data) * 1000)
         ratios = [b / a for a, b in zip(n, w)]
-    print(f"city frame logic, {frames} frames timed a run, {args.rounds} rounds, median (least-most):")
+    print(f"city frame logic, {frames} frames timed a run, {args.rounds} rounds, the data folder "
+          f"{'in memory' if memory else 'on the disk'}; median (least-most):")
     print(f"  native          {spread(n, 1)} us a frame")
     print(f"  wasm under node {spread(w, 1)} us a frame")
     print(f"  wasm / native   {spread(ratios, 2)}x in the rounds (at most 2x); "
