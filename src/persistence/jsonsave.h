@@ -4,7 +4,9 @@
 
 // Every 3 s writes the player state as JSON to "<data folder>data1.Json",
 // whichever slot is played. The file is replaced whole (written beside it,
-// then renamed over it) by the engine's file writer, off the game thread.
+// then renamed over it) by the engine's file writer, off the game thread
+// where the device has threads (in a browser, at once: then an export the
+// same as the last is not written again).
 // `time` restarts when the write is handed over, so every export holds the
 // state of the frame 3 s after the last; a write that fails is logged and,
 // once its outcome is in, tried again on the next frame.

@@ -2,6 +2,8 @@
 // outcomes taken once, newer contents replacing queued ones.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TempDir.h"
 #include "engine/device/FileWriter.h"
 
@@ -40,6 +42,33 @@ TEST_P(FileWriterModes, TheNewestContentsWinAndNothingQueuedIsLostAtTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, FileWriterModes, ::testing::Bool());
+
+// Writing at once costs the game's frame: the contents the file last got are
+// not written again, while new contents, and any after a failure, are. A
+// folder in the way of the temp file tells a write from none. The worker
+// writes every time.
+TEST(FileWriter, AtOnceTheSameContentsAreNotWrittenAgain) {
+  for (bool background : {false, true}) {
+    SCOPED_TRACE(background ? "in the background" : "at once");
+    TempDir dir;
+    const std::string path = dir / "out.json";
+    FileWriter files(background);
+    auto write = [&](const char* data) {
+      files.Replace(path, data);
+      EXPECT_TRUE(files.Flush());
+      return files.TakeOutcome(path).value_or("no outcome");
+    };
+    EXPECT_EQ(write("one"), "");
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_EQ(write("one") == "", !background);
+    EXPECT_NE(write("two"), "");
+    std::filesystem::remove(path + ".tmp");
+    EXPECT_EQ(write("one"), "");  // the failure forgot what the file held
+    EXPECT_EQ(ReadFile(path), "one");
+    EXPECT_EQ(write("two"), "");
+    EXPECT_EQ(ReadFile(path), "two");
+  }
+}
 
 }  // namespace
 }  // namespace eng

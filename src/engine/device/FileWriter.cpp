@@ -34,7 +34,15 @@ std::string FileWriter::Write(const std::string& path, const std::string& data) 
 
 void FileWriter::Replace(const std::string& path, std::string data) {
   if (!worker_.joinable()) {
-    state_->outcomes[path] = Write(path, data);
+    auto last = written_.find(path);
+    if (last != written_.end() && last->second == data) {
+      state_->outcomes[path] = "";
+      return;
+    }
+    std::string outcome = Write(path, data);
+    if (outcome.empty()) written_[path] = std::move(data);
+    else written_.erase(path);
+    state_->outcomes[path] = std::move(outcome);
     return;
   }
   {

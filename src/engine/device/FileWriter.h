@@ -11,7 +11,10 @@ namespace eng {
 
 // Replaces whole files (WriteFileAtomic, without disk syncs) on a worker
 // thread, so the game thread never waits for the disk. Without the worker
-// (tests) each write happens at once, inside Replace. Game-thread API only.
+// (tests, and a browser, which has no threads) each write happens at once,
+// inside Replace, in the game's own frame: there the very contents a file
+// was last given by this writer are not written again (a success at once).
+// Game-thread API only.
 class FileWriter {
  public:
   // How long Flush and the destructor wait for one write that does not end
@@ -48,6 +51,7 @@ class FileWriter {
   static std::string Write(const std::string& path, const std::string& data);
   bool WaitIdle(std::unique_lock<std::mutex>& lock);
 
+  std::map<std::string, std::string> written_;  // at once: what each file last got from here
   std::shared_ptr<State> state_ = std::make_shared<State>();
   std::thread worker_;  // last: starts after the state above exists
 };
