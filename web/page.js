@@ -1,5 +1,6 @@
-// The page around the game: a loading bar while the data downloads, a clear
-// message where WebGL2 is missing, the saves in the browser's IndexedDB
+// The page around the game: a loading bar while the title's data downloads
+// (and a thin one while the rest follows), a clear message where WebGL2 is
+// missing, the saves in the browser's IndexedDB
 // (copied there as soon as the game wrote them, and when the page is
 // hidden; the game is told when the browser refuses the storage), a
 // hidden text field that brings up a phone's keyboard and the browser's
@@ -20,21 +21,99 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
     message.innerHTML = text;
   }
 
-  if (!document.createElement('canvas').getContext('webgl2')) {
+  function noWebGL2() {
     fail('这个浏览器不支持 WebGL2，游戏无法运行。<br>This browser has no WebGL2, which the game needs. ' +
          'Try a recent Chrome, Firefox or Safari, or turn on hardware acceleration.');
     throw new Error('no WebGL2');
   }
+  if (typeof WebGL2RenderingContext === 'undefined') noWebGL2();
 
   Module.canvas = document.getElementById('canvas');
+  // The game's GL context, made while the game and its data still download
+  // (it takes tens of milliseconds): with the attributes the game's window
+  // asks for (no alpha, a depth buffer, no stencil, no multisampling), so
+  // that its own request gets this context back. A browser that cannot make
+  // one (WebGL2 turned off, a blocked graphics driver) says so here.
+  function makeContext() {
+    var gl = Module.canvas.getContext('webgl2', { alpha: false, depth: true, stencil: false, antialias: false,
+      premultipliedAlpha: true, preserveDrawingBuffer: false, powerPreference: 'default',
+      failIfMajorPerformanceCaveat: false });
+    if (!gl) noWebGL2();
+  }
   Module.setStatus = function (text) {
     var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
     if (m) fill.style.width = (100 * Number(m[1]) / Number(m[2])) + '%';
   };
-  // The game drew its first frame: the loading bar goes.
+  // The game drew its first frame: the loading screen goes, and the rest of
+  // the data is fetched, its bar thin along the bottom meanwhile.
   Module.onFirstFrame = function () {
     Module.firstFrameAt = performance.now();
-    loading.style.display = 'none';
+    if (!Module.dataOnItsWay) {
+      loading.style.display = 'none';
+      return;
+    }
+    loading.className = 'behind';
+    fill.style.width = '0';
+    fetchRest();
+  };
+
+  // The data comes in two downloads (web/packages.py): index.data, preloaded
+  // before the game starts, holds what the title's first frame reads;
+  // index.rest.data (its files listed in index.rest.json) the rest. The
+  // game's frames after its first wait while the rest is on its way.
+  Module.dataOnItsWay = true;
+  var restAsked = false;
+  function fetchRest(done) {
+    if (restAsked) return;
+    restAsked = true;
+    function get(name, type, progress) {
+      return new Promise(function (resolve, reject) {
+        var xhr = new XMLHttpRequest();
+        xhr.open('GET', name);
+        xhr.responseType = type;
+        xhr.onload = function () {
+          if (xhr.status === 200 && xhr.response) resolve(xhr.response); else reject(new Error(name + ': ' + xhr.status));
+        };
+        xhr.onerror = function () { reject(new Error(name + ': no answer')); };
+        if (progress) xhr.onprogress = progress;
+        xhr.send();
+      });
+    }
+    function place(listing, data) {
+      listing.forEach(function (file) {
+        var slash = file.path.lastIndexOf('/');
+        FS.createPath('/', file.path.slice(1, slash), true, true);
+        FS.createDataFile(file.path.slice(0, slash), file.path.slice(slash + 1),
+                          new Uint8Array(data, file.start, file.end - file.start), true, true, true);
+      });
+      Module.dataOnItsWay = false;
+      loading.style.display = 'none';
+      if (done) done();
+    }
+    function attempt() {
+      Promise.all([get('index.rest.json', 'json'), get('index.rest.data', 'arraybuffer', function (e) {
+        if (e.total) fill.style.width = (100 * e.loaded / e.total) + '%';
+      })]).then(function (got) { place(got[0], got[1]); }, function (err) {
+        // A dropped connection: the title stays, and the download is tried again.
+        console.warn('the rest of the game\'s data did not arrive; trying again:', err);
+        setTimeout(attempt, 2000);
+      });
+    }
+    attempt();
+  }
+  // The game's code, compiled while it downloaded (the page's head began
+  // that); where the browser refuses to compile it so (a server that does
+  // not call it application/wasm), from its bytes.
+  Module.instantiateWasm = function (imports, done) {
+    var compiled = (Module.compiling || Promise.reject(new Error('no streaming compilation'))).catch(function () {
+      return fetch('index.wasm', { credentials: 'same-origin' }).then(function (response) {
+        return response.arrayBuffer();
+      }).then(function (bytes) { return WebAssembly.compile(bytes); });
+    });
+    compiled.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+    }).catch(function (err) { abort('the game could not start: ' + err); });
+    return {};
   };
   Module.onAbort = function () { fail('游戏出错，请刷新页面。<br>The game stopped with an error; reload the page.'); };
 
@@ -45,6 +124,9 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
     if (key.indexOf('--') === 0) { args.push(key); if (value) args.push(value); }
   });
   Module.arguments = args;
+  // The first download serves the title; a game that starts elsewhere waits
+  // for all of its data.
+  var allFirst = args.indexOf('--scene') >= 0;
 
   // Saves: /saves is IndexedDB's copy, read before the game starts. The game
   // asks for the copy after each write of its store (saveStorage), and when
@@ -114,16 +196,31 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
     });
   }
   var saves = null, savesWanted = null;
+  // preInit runs once the game's download and compilation have begun: the
+  // saves are asked for first (the database answers while the context is
+  // made).
   Module.preInit = Module.preInit || [];
   Module.preInit.push(function () {
     readSaves(function (result) {
       saves = result;
       if (savesWanted) savesWanted();
     });
+    makeContext();
   });
+  // Once every dependency is in after the set-up (preRun), the game starts
+  // at once: with setStatus there, emscripten would wait two timers first.
+  var setUp = false;
+  Module.monitorRunDependencies = function (left) {
+    if (left === 0 && setUp) delete Module.setStatus;
+  };
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
+    setUp = true;
     ENV.CURBSIDE_ASSETS = '/assets';  // the preloaded data
+    if (allFirst) {
+      addRunDependency('rest');
+      fetchRest(function () { removeRunDependency('rest'); });
+    }
     FS.mkdir('/saves');
     try {
       FS.mount(IDBFS, {}, '/saves');

@@ -1,7 +1,11 @@
 // Glyphs from the game's font: Chinese included, each size and character
-// rasterised once, missing characters shown as "?".
+// rasterised once, missing characters shown as "?", a stand-in font while
+// the full one has not arrived.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "TempDir.h"
 #include "engine/sdl/Glyphs.h"
 
 namespace eng {
@@ -39,6 +43,36 @@ TEST_F(GlyphsTest, MissingCharactersShowAsQuestionMarks) {
   const Glyphs::Glyph& missing = glyphs->Get(U'\U0001F9FF', 20);
   EXPECT_EQ(missing.advance, q.advance);
   EXPECT_EQ(missing.slot.w, q.slot.w);
+}
+
+TEST(Glyphs, AStandInServesUntilTheFullFontArrivesAndItsGlyphsStay) {
+  const std::string font = std::string(CURBSIDE_ASSETS) + "/" + kUiFont;
+  testutil::TempDir dir;
+  std::filesystem::copy_file(font, dir / "title.ttf");
+  Atlas atlas;
+  std::string error;
+  auto glyphs = Glyphs::Open(dir / "full.ttc", atlas, &error, dir / "title.ttf");
+  ASSERT_TRUE(glyphs) << error;
+  EXPECT_TRUE(glyphs->standingIn());
+  const Glyphs::Glyph& wan = glyphs->Get(U'玩', 28);
+  EXPECT_GT(wan.slot.w, 0);
+  EXPECT_EQ(&glyphs->Get(U'\U0001F9FF', 28), &glyphs->Get(U'?', 28));  // lacking: "?" for now
+  EXPECT_TRUE(glyphs->standingIn());
+
+  std::filesystem::copy_file(font, dir / "full.ttc");
+  int before = glyphs->rasterised();
+  EXPECT_GT(glyphs->Get(U'A', 28).slot.w, 0);
+  EXPECT_FALSE(glyphs->standingIn());
+  EXPECT_EQ(&glyphs->Get(U'玩', 28), &wan);
+  EXPECT_EQ(glyphs->rasterised(), before + 1);
+}
+
+TEST(Glyphs, WithoutEitherFontItIsAnError) {
+  testutil::TempDir dir;
+  Atlas atlas;
+  std::string error;
+  EXPECT_EQ(Glyphs::Open(dir / "full.ttc", atlas, &error, dir / "title.ttf"), nullptr);
+  EXPECT_NE(error.find("full.ttc"), std::string::npos);
 }
 
 TEST(Glyphs, AMissingFontIsAnError) {

@@ -14,7 +14,8 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::string& assetsRo
                                                      std::string* error) {
   std::unique_ptr<FrameRenderer> r(new FrameRenderer);
   r->ui_.ReadAhead(std::move(firstPictures));
-  if (!r->scene_.Init(error) || !r->ui_.Init(assetsRoot + "/" + kUiFont, error)) return nullptr;
+  if (!r->scene_.Init(error) || !r->ui_.Init(assetsRoot + "/" + kUiFont, assetsRoot + "/" + kTitleFont, error))
+    return nullptr;
   return r;
 }
 

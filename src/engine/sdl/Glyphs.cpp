@@ -1,23 +1,41 @@
 #include "engine/sdl/Glyphs.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace eng {
 
-std::unique_ptr<Glyphs> Glyphs::Open(const std::string& fontPath, Atlas& atlas, std::string* error) {
+std::unique_ptr<Glyphs> Glyphs::Open(const std::string& fontPath, Atlas& atlas, std::string* error,
+                                     const std::string& standIn) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     *error = std::string("text: ") + TTF_GetError();
     return nullptr;
   }
-  TTF_Font* font = TTF_OpenFont(fontPath.c_str(), 16);
+  std::error_code ec;
+  bool useStandIn = !standIn.empty() && !std::filesystem::exists(fontPath, ec) && std::filesystem::exists(standIn, ec);
+  TTF_Font* font = TTF_OpenFont((useStandIn ? standIn : fontPath).c_str(), 16);
   if (!font) {
     *error = "text: cannot open font " + fontPath + ": " + TTF_GetError();
     return nullptr;
   }
-  return std::unique_ptr<Glyphs>(new Glyphs(font, atlas));
+  std::unique_ptr<Glyphs> glyphs(new Glyphs(font, atlas));
+  if (useStandIn) glyphs->waitingFor_ = fontPath;
+  return glyphs;
 }
 
 Glyphs::~Glyphs() { TTF_CloseFont(font_); }
+
+// The glyphs made so far stay: the stand-in draws them as the full font does.
+void Glyphs::TakeFullFont() {
+  std::error_code ec;
+  if (!std::filesystem::exists(waitingFor_, ec)) return;
+  if (TTF_Font* full = TTF_OpenFont(waitingFor_.c_str(), 16)) {
+    TTF_CloseFont(font_);
+    font_ = full;
+    size_ = 0;
+  }
+  waitingFor_.clear();
+}
 
 void Glyphs::Size(int px) {
   if (px != size_) TTF_SetFontSize(font_, px);
@@ -41,7 +59,9 @@ int Glyphs::FontHeight(int px) {
 const Glyphs::Glyph& Glyphs::Get(char32_t c, int px) {
   auto key = std::pair(px, c);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  if (standingIn()) TakeFullFont();
   Size(px);
+  if (standingIn() && c != U'?' && !TTF_GlyphIsProvided32(font_, c)) return Get(U'?', px);  // not kept: only for now
   Glyph g;
   Uint32 code = TTF_GlyphIsProvided32(font_, c) ? c : U'?';
   int minx, maxx, miny, maxy, advance = 0;

@@ -62,8 +62,8 @@ Color ButtonTint(Engine& engine, Object& o) {
 
 }  // namespace
 
-bool UiRenderer::Init(const std::string& fontPath, std::string* error) {
-  glyphs_ = Glyphs::Open(fontPath, atlas_, error);
+bool UiRenderer::Init(const std::string& fontPath, const std::string& standInFont, std::string* error) {
+  glyphs_ = Glyphs::Open(fontPath, atlas_, error, standInFont);
   if (!glyphs_) return false;
   program_ = BuildProgram(kVertex, kFragment, error);
   if (!program_) return false;

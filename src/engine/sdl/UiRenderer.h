@@ -38,7 +38,7 @@ struct UiInputState {
 // drawing every picture and glyph again over a scene that moves.
 class UiRenderer {
  public:
-  bool Init(const std::string& fontPath, std::string* error);
+  bool Init(const std::string& fontPath, const std::string& standInFont, std::string* error);
   // Pictures read ahead for the first frame (null: none); what that frame
   // does not show is dropped after it.
   void ReadAhead(std::unique_ptr<PicturePrefetch> pictures) { firstPictures_ = std::move(pictures); }

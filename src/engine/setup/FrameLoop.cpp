@@ -16,7 +16,15 @@ namespace {
 std::function<FrameOutcome()> pageFrame;  // the page's loop, for as long as the page lives
 bool firstFrameDone = false;
 
+// The page's data comes in two downloads (web/packages.py): the first holds
+// what the title's first frame reads, the rest follows. Every later frame
+// waits until the rest is there, so that the game never finds a file missing
+// that is only on its way; what the player does meanwhile waits in SDL's
+// queue.
+bool DataOnItsWay() { return EM_ASM_INT(return Module.dataOnItsWay ? 1 : 0); }
+
 void BrowserFrame() {
+  if (firstFrameDone && DataOnItsWay()) return;
   FrameOutcome outcome = pageFrame();
   if (!firstFrameDone) {
     firstFrameDone = true;

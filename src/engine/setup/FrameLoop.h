@@ -16,7 +16,8 @@ enum class FrameOutcome {
 // browser the page owns the loop: control goes back to it after every frame,
 // the page's animation frames pace the game, and this returns at once: the
 // page goes on calling `frame` after its caller, and main, have returned, so
-// what `frame` uses must live on its own (kLoopOutlivesCaller).
+// what `frame` uses must live on its own (kLoopOutlivesCaller). There the
+// frames after the first wait while the page's data is still on its way.
 void RunFrameLoop(int fps, std::function<FrameOutcome()> frame);
 
 #if defined(__EMSCRIPTEN__)
