@@ -19,7 +19,7 @@ namespace {
 
 // A punch combo in the shape the player body uses.
 const char* kCombo = R"({
-  "parameters": {"state": 0, "attack": 0},
+  "parameters": {"state": 0, "attack": 0, "hop": 0},
   "defaultState": "idle",
   "states": [
     {"name": "idle", "length": 2, "pose": "idle"},
@@ -36,6 +36,7 @@ const char* kCombo = R"({
     {"from": "idle", "to": "PunchA", "when": [["state", "==", 4]]},
     {"from": "PunchA", "to": "PunchB", "when": [["attack", "==", 1]], "exitTime": 0.5},
     {"from": "PunchA", "to": "idle", "when": [["state", "!=", 4]]},
+    {"from": "walk", "to": "Jump", "when": [["attack", "==", 2], ["hop", ">", 0]]},
     {"from": "Jump", "to": "idle", "exitTime": 1}
   ]})";
 
@@ -101,6 +102,24 @@ TEST_F(Animating, ExitTimeHoldsAChainUntilTheClipHasPlayedThatFar) {
   EXPECT_EQ(a.state(), "Jump");
   t.Frames(2, 0.1f);
   EXPECT_EQ(a.state(), "idle");
+}
+
+// Every condition of a transition must hold, each on its own parameter.
+TEST_F(Animating, ATransitionWaitsForAllItsConditions) {
+  Animator& a = Make("combo");
+  a.SetInteger("state", 1);
+  t.Frames(1, 0.1f);
+  ASSERT_EQ(a.state(), "walk");
+  a.SetInteger("hop", 1);
+  t.Frames(1, 0.1f);
+  EXPECT_EQ(a.state(), "walk");  // attack is not 2 yet
+  a.SetInteger("hop", 0);
+  a.SetInteger("attack", 2);
+  t.Frames(1, 0.1f);
+  EXPECT_EQ(a.state(), "walk");  // and now hop is not above 0
+  a.SetInteger("hop", 3);
+  t.Frames(1, 0.1f);
+  EXPECT_EQ(a.state(), "Jump");
 }
 
 TEST_F(Animating, PlayByNameRestartsOnlyAnotherStateAndIgnoresUnknownOnes) {

@@ -23,6 +23,9 @@ void Animator::Awake() {
     return;
   }
   for (auto& [name, value] : ctl_->parameters) ints_.try_emplace(name, value);
+  // Each condition reads a parameter of the controller: found here, once.
+  for (const auto& t : ctl_->transitions)
+    for (const auto& c : t.conditions) conditionValues_.push_back(&ints_.try_emplace(c.parameter, 0).first->second);
   Enter(ctl_->defaultState);
 }
 
@@ -67,11 +70,14 @@ void Animator::Advance(float dt) {
     seconds_ += dt;
     return;
   }
+  const int* const* values = conditionValues_.data();  // those of t's conditions
   for (const auto& t : ctl_->transitions) {
+    const int* const* own = values;
+    values += t.conditions.size();
     if ((t.from != AnimatorController::kAny && t.from != current_) || t.to == current_) continue;
     if (t.exitTime >= 0 && normalizedTime() < t.exitTime) continue;
     bool holds = true;
-    for (const auto& c : t.conditions) holds = holds && c.Holds(GetInteger(c.parameter));
+    for (size_t i = 0; i < t.conditions.size() && holds; ++i) holds = t.conditions[i].Holds(*own[i]);
     if (!holds) continue;
     Enter(t.to);
     break;

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/world/AnimatorController.h"
 #include "engine/core/Behaviour.h"
@@ -49,6 +50,9 @@ class Animator : public Behaviour {
  private:
   void Enter(int state);
   std::map<std::string, int> ints_;
+  // The parameter of each condition of the controller's transitions, in
+  // their order, found once: the frame compares no names.
+  std::vector<const int*> conditionValues_;
   std::string state_;
   std::shared_ptr<const AnimatorController> ctl_;
   int current_ = -1;   // index in the controller
