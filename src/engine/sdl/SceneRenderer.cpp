@@ -78,12 +78,15 @@ void main() {
 }
 )";
 
-// The sky: a screen-filling triangle, shaded from the zenith colour at the
-// top to the horizon colour at the middle of the screen.
+// The sky: a triangle over the upper half of the screen, shaded from the
+// zenith colour at the top to the horizon colour at the middle. Below the
+// middle the sky is the horizon colour, which the clear has put there: a
+// software rasteriser pays for every pixel a triangle covers, even those
+// the depth test then turns away.
 const char* kSkyVertex = R"(
 out float vHeight;
 void main() {
-  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float(gl_VertexID & 2));
   vHeight = p.y;
   gl_Position = vec4(p, 1.0, 1.0);
 }
@@ -297,7 +300,7 @@ void SceneRenderer::Submit(RenderStats& stats) {
   const Color& clear = view.clear;
   bool sky = view.camera && view.sky.a > 0;
   glClearColor(clear.r, clear.g, clear.b, 1);
-  glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // the sky covers the rest
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!view.camera) return;
 
   glEnable(GL_DEPTH_TEST);
