@@ -2,6 +2,10 @@
 // picture packs like, and a picture that cannot be written says so.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "TempDir.h"
@@ -16,6 +20,34 @@ std::vector<uint8_t> Picture(int w, int h, bool noise) {
   std::mt19937 random(3);
   for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = noise ? uint8_t(random()) : uint8_t(i % 4 == 3 ? 255 : 40 + i % 4);
   return rgba;
+}
+
+// The picture's colour type and its pixel data, inflated by zlib itself,
+// which (unlike stb_image) checks the stream's checksum as strict readers do.
+struct Inflated {
+  int colourType = -1;
+  int status = Z_DATA_ERROR;
+  std::vector<uint8_t> raw;
+};
+
+Inflated Inflate(const std::string& path, size_t rawSize) {
+  std::ifstream f(path, std::ios::binary);
+  std::string png((std::istreambuf_iterator<char>(f)), {});
+  Inflated out;
+  std::string idat;
+  for (size_t at = 8; at + 12 <= png.size();) {
+    auto byte = [&](size_t i) { return uint32_t(uint8_t(png[i])); };
+    uint32_t n = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+    std::string kind = png.substr(at + 4, 4);
+    if (kind == "IHDR") out.colourType = png[at + 8 + 9];
+    if (kind == "IDAT") idat += png.substr(at + 8, n);
+    at += 12 + n;
+  }
+  out.raw.resize(rawSize + 1);  // one byte more than there should be
+  uLongf size = out.raw.size();
+  out.status = uncompress(out.raw.data(), &size, reinterpret_cast<const Bytef*>(idat.data()), uLong(idat.size()));
+  out.raw.resize(size);
+  return out;
 }
 
 TEST(PngWriter, PixelsComeBackAsWritten) {
@@ -33,6 +65,13 @@ TEST(PngWriter, PixelsComeBackAsWritten) {
     EXPECT_EQ(back.width, c.w);
     EXPECT_EQ(back.height, c.h);
     EXPECT_TRUE(back.rgba == rgba);
+    // An opaque picture is stored without alpha; every row is there, once,
+    // and the stream's checksum holds over all of its pieces.
+    const bool opaque = !c.noise;
+    Inflated z = Inflate(dir / "shot.png", size_t(c.h) * (1 + size_t(c.w) * (opaque ? 3 : 4)));
+    EXPECT_EQ(z.colourType, opaque ? 2 : 6);
+    EXPECT_EQ(z.status, Z_OK);
+    EXPECT_EQ(z.raw.size(), size_t(c.h) * (1 + size_t(c.w) * (opaque ? 3 : 4)));
   }
 }
 
