@@ -23,9 +23,11 @@ std::vector<uint8_t> Picture(int w, int h, bool noise) {
 }
 
 // The picture's colour type and its pixel data, inflated by zlib itself,
-// which (unlike stb_image) checks the stream's checksum as strict readers do.
+// with every chunk's CRC and the stream's checksum checked, as strict
+// readers do (stb_image checks neither).
 struct Inflated {
   int colourType = -1;
+  int badCrcs = 0;
   int status = Z_DATA_ERROR;
   std::vector<uint8_t> raw;
 };
@@ -38,7 +40,10 @@ Inflated Inflate(const std::string& path, size_t rawSize) {
   for (size_t at = 8; at + 12 <= png.size();) {
     auto byte = [&](size_t i) { return uint32_t(uint8_t(png[i])); };
     uint32_t n = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+    if (at + 12 + n > png.size()) break;  // cut short
     std::string kind = png.substr(at + 4, 4);
+    uint32_t crc = byte(at + 8 + n) << 24 | byte(at + 9 + n) << 16 | byte(at + 10 + n) << 8 | byte(at + 11 + n);
+    if (crc != crc32(0, reinterpret_cast<const Bytef*>(png.data() + at + 4), 4 + n)) ++out.badCrcs;
     if (kind == "IHDR") out.colourType = png[at + 8 + 9];
     if (kind == "IDAT") idat += png.substr(at + 8, n);
     at += 12 + n;
@@ -70,6 +75,7 @@ TEST(PngWriter, PixelsComeBackAsWritten) {
     const bool opaque = !c.noise;
     Inflated z = Inflate(dir / "shot.png", size_t(c.h) * (1 + size_t(c.w) * (opaque ? 3 : 4)));
     EXPECT_EQ(z.colourType, opaque ? 2 : 6);
+    EXPECT_EQ(z.badCrcs, 0);
     EXPECT_EQ(z.status, Z_OK);
     EXPECT_EQ(z.raw.size(), size_t(c.h) * (1 + size_t(c.w) * (opaque ? 3 : 4)));
   }

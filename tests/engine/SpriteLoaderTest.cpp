@@ -1,6 +1,8 @@
 // Reading pictures from PNG files: pixels as written, the border file beside
 // a stretching picture, and a clean refusal of anything missing or damaged.
 #include <gtest/gtest.h>
+#define STB_IMAGE_WRITE_STATIC  // this test's own copy of the writer
+#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 #include <filesystem>

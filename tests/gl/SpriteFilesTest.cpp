@@ -3,6 +3,8 @@
 // image's tint with one warning per name. Skipped where no GL context can be made.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_STATIC  // this test's own copy of the writer
+#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 #include <filesystem>
