@@ -13,6 +13,9 @@
 #include "app/ScriptRunner.h"
 #include "engine/setup/FrameLoop.h"
 
+// The leak checker's, where the build has one (the sanitizer builds).
+extern "C" __attribute__((weak)) void __lsan_do_leak_check();
+
 namespace {
 
 constexpr std::size_t kMaxScript = 16 << 20;
@@ -112,13 +115,15 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     status = 2;
   }
   game->Shutdown();  // the save is complete here
-  if (endProcess && !options->headless) {
-    // The system takes the window, the GL context and the sound device
-    // back at once; closing them one by one cost more than the floor's
-    // whole start-up.
+  if (endProcess) {
+    // The system takes the window, the GL context, the sound device and the
+    // memory back at once; taking the game down object by object cost more
+    // than the floor's whole start-up. A build that looks for leaks looks
+    // now, with the game still held here.
     out.flush();
     err.flush();
     std::fflush(nullptr);
+    if (__lsan_do_leak_check) __lsan_do_leak_check();
     std::_Exit(status);
   }
   return status;

@@ -133,7 +133,10 @@ eng::Gamepads* Runtime::Pads(bool create, std::string* error) {
   return pads_.get();
 }
 
-void Runtime::Shutdown() { engine().Shutdown(); }
+void Runtime::Shutdown() {
+  engine().Shutdown();
+  platform_.prefs.Close();  // the store's file alone holds the save, whether or not the process is taken down
+}
 
 eng::Backend* Runtime::Renderer(bool create, std::string* error) {
   if (window_) return window_.get();

@@ -191,6 +191,28 @@ TEST_F(PrefStoreFile, OpenCreatesWalDatabase) {
   sqlite3_close(db);
 }
 
+// The game's end closes the store: the file alone then holds every value
+// (the process may be taken down without another word), and what changes
+// after that stays in memory.
+TEST_F(PrefStoreFile, CloseLeavesEverythingInTheFileAlone) {
+  PrefStore store(log_);
+  store.Open(file_);
+  store.SetInt("a", 1);
+  store.Flush();
+  store.SetString("b", "unsaved");
+  store.Close();
+  EXPECT_FALSE(fs::exists(file_ + "-wal"));
+  fs::copy_file(file_, file_ + ".alone");
+  fs::remove(file_);
+  fs::rename(file_ + ".alone", file_);
+  EXPECT_EQ(OnDisk(), (Values{{"a", 1}, {"b", std::string("unsaved")}}));
+  store.SetInt("a", 2);
+  store.Flush();
+  EXPECT_EQ(store.GetInt("a"), 2);
+  EXPECT_EQ(OnDisk().at("a"), PrefValue(1));
+  EXPECT_TRUE(ErrorLines(log_).empty());
+}
+
 // Writes a store file with enough rows to span many pages.
 void WriteBigStore(const std::string& file) {
   Log log;

@@ -505,6 +505,12 @@ void PrefStore::Flush() {
   if (failing_ && db_ && !dirty_.empty()) SaveWhatFits();
 }
 
+void PrefStore::Close() {
+  Flush();
+  db_.reset();
+  path_.clear();
+}
+
 // The last save before the game stops or goes to the background: when the
 // whole change does not fit, each changed key is saved on its own, smallest
 // first, so as much of what was played as fits reaches the file.

@@ -52,6 +52,9 @@ class PrefStore {
   // past), so a kill at any moment loses at most a second of play.
   void Tick(double wallSeconds);
   void Flush();
+  // Flushes and closes the file, its write-ahead log folded in, so that the
+  // file alone holds every value; the store lives in memory from then on.
+  void Close();
 
   // True while changes cannot reach the file (a full disk, also one that
   // had no room to open the file at all, a vanished folder); they stay in
