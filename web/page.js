@@ -48,6 +48,7 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
   // the data is fetched, its bar thin along the bottom meanwhile.
   Module.onFirstFrame = function () {
     Module.firstFrameAt = performance.now();
+    if (copyAfterFirstFrame) save();
     if (!Module.dataOnItsWay) {
       loading.style.display = 'none';
       return;
@@ -169,7 +170,12 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
     var deadline = setTimeout(function () { done({ name: 'QuotaExceededError' }); }, kCopyDeadline);
     FS.syncfs(false, done);
   }
-  Module.saveStorage = save;
+  // A copy asked for while the game starts (its store's first writes) is
+  // made once the title shows.
+  var copyAfterFirstFrame = false;
+  Module.saveStorage = function () {
+    if (Module.firstFrameAt === undefined) copyAfterFirstFrame = true; else save();
+  };
   // The saves are read from IndexedDB while the game and its data still
   // download (preInit runs as soon as the script has run), and put in the
   // game's file system once its memory is there (preRun): what

@@ -48,10 +48,8 @@ void Collect(const Assets& assets, const nlohmann::json& j, std::set<std::string
 
 PicturePrefetch::PicturePrefetch(std::string assetsRoot, std::string scene)
     : root_(std::move(assetsRoot)), scene_(std::move(scene)) {
-  if constexpr (kThreads)
-    thread_ = std::thread([this] { Read(); });
-  else
-    Read();
+  // On one thread, reading ahead would only read the scene's file twice.
+  if constexpr (kThreads) thread_ = std::thread([this] { Read(); });
 }
 
 PicturePrefetch::~PicturePrefetch() {

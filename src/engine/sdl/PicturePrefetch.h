@@ -14,7 +14,8 @@ namespace eng {
 // only packs them into the atlas. The scene's file and the prefabs it names
 // are searched for picture names, leaving out what starts inactive. Where
 // the build has threads this runs on a thread of its own; elsewhere (a
-// browser page without them) it runs at once, the same code.
+// browser page without them) nothing is read ahead, and the first frame
+// reads its pictures itself.
 class PicturePrefetch {
  public:
   // Starts reading the pictures of scene `scene` under the assets folder.

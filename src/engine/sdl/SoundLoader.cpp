@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace eng {
@@ -83,12 +82,17 @@ bool Read(SDL_RWops* file, std::vector<float>* out, std::string* error) {
 }  // namespace
 
 bool SoundLoader::Load(const std::string& wavPath, std::vector<float>* out, std::string* error) {
-  std::ifstream in(wavPath, std::ios::binary);
+  std::ifstream in(wavPath, std::ios::binary | std::ios::ate);
   if (!in) {
     if (error) *error = "does not exist (" + wavPath + ")";
     return false;
   }
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // In one read: a byte at a time is slow where the standard library's
+  // stream code is not inlined (the browser's).
+  std::string bytes(size_t(std::max<std::streamoff>(0, in.tellg())), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), std::streamsize(bytes.size()));
+  bytes.resize(size_t(in.gcount()));
   std::string why;
   if (Decode(bytes, out, &why)) return true;
   if (error) *error = "cannot be read: " + wavPath + ": " + why;
