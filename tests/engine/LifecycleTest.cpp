@@ -124,6 +124,9 @@ TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndReferencesReadAsGone) {
   Object* a = e().Root("a");
   ObjectRef ref = a->ref(), child = a->child(0)->ref();
   Ref<Probe> probe = a->GetRef<Probe>();
+  Ref<Behaviour> behaviour = probe;  // the same thing through its base class
+  ASSERT_NE(probe.get(), nullptr);
+  EXPECT_EQ(behaviour.get(), probe.get());
   e().Destroy(*a);
   EXPECT_TRUE(ref);
   EXPECT_EQ(e().Find("a"), a);  // still there until the frame ends
@@ -139,6 +142,8 @@ TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndReferencesReadAsGone) {
   EXPECT_FALSE(child);
   EXPECT_FALSE(probe);
   EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_EQ(probe.get(), nullptr);
+  EXPECT_EQ(behaviour.get(), nullptr);
   EXPECT_EQ(e().Find("a"), nullptr);
 }
 
