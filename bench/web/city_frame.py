@@ -5,16 +5,19 @@ build, on the same machine in the same run. At most 2x.
 
 Each run plays the city as the driver does: the street loads, 1200 frames warm
 it up (and let node compile the hot code at its top tier), then FRAMES frames
-are timed inside the game with `time step`, in blocks of 6000 with the player
-fed between them so that the city goes on. Start-up and the driver's own work
-are outside the figure. The game's data folder (the saves, and the export
-written every 3 s) is on a memory file system (/dev/shm) where there is one, as
-a browser keeps its files in memory (copied to IndexedDB by the page); under
-node the browser build otherwise writes through to the disk on the game's own
-thread, which no browser does (--disk measures that). The two builds take turns, ROUNDS times (the order
-swapped every round, so that a machine growing busier or quieter weighs on
-both alike); each round gives a ratio, and the figure is the median of the
-rounds' ratios with their least and most.
+are timed inside the game with `time step`, in blocks of 3000 with the player
+fed before each so that the city goes on. Start-up and the driver's own work
+are outside the figure. A run's figure is its fastest block: on a shared
+machine a block that another program's work slowed (a busy sibling core, a
+time slice lost) says nothing of the game. The game's data folder (the saves,
+and the export written every 3 s) is on a memory file system (/dev/shm) where
+there is one, as a browser keeps its files in memory (copied to IndexedDB by
+the page); under node the browser build otherwise writes through to the disk
+on the game's own thread, which no browser does (--disk measures that). The
+two builds take turns, ROUNDS times (the order swapped every round, so that a
+machine growing busier or quieter weighs on both alike); each round gives a
+ratio, and the figure is the median of the rounds' ratios with their least
+and most. The same from all the blocks of each run follows, for comparison.
 
     bench/web/city_frame.py BUILD_DIR BUILD_WEB_DIR [--frames N] [--rounds R] [--disk]
 """
@@ -27,7 +30,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-BLOCK = 6000
+BLOCK = 3000
 WARM_UP = 1200
 FEED = "".join(f"send playgame {op} 100\n" for op in ("addhungry", "addwater", "addhp"))
 
@@ -41,7 +44,7 @@ def script(frames):
 
 
 def run(binary, script_file, data):
-    """Milliseconds a timed frame, from the game's own `time` lines."""
+    """Milliseconds a frame in the fastest block and in all, from the game's own `time` lines."""
     subprocess.run(["rm", "-rf", "--", str(data)], check=True)
     out = subprocess.run(
         [str(binary), "--headless", "--seed", "5", "--date", "2026-12-22", "--script", str(script_file),
@@ -50,8 +53,7 @@ def run(binary, script_file, data):
     times = [(int(n), float(ms)) for n, ms in re.findall(r"^time (\d+) frames=([\d.]+) ms$", out.stdout, re.M)]
     if out.returncode != 0 or "scene=game" not in out.stdout or not times:
         sys.exit(f"{binary}: the run failed (status {out.returncode}):\n{out.stdout[-2000:]}{out.stderr[-2000:]}")
-    frames = sum(n for n, _ in times)
-    return sum(ms for _, ms in times) / frames
+    return min(ms / n for n, ms in times), sum(ms for _, ms in times) / sum(n for n, _ in times)
 
 
 def spread(values, digits):
@@ -63,7 +65,7 @@ def main():
     ap.add_argument("build")
     ap.add_argument("build_web")
     ap.add_argument("--frames", type=int, default=60000)
-    ap.add_argument("--rounds", type=int, default=7)
+    ap.add_argument("--rounds", type=int, default=9)
     ap.add_argument("--disk", action="store_true", help="the data folder on the disk, not in memory")
     args = ap.parse_args()
     memory = not args.disk and os.access("/dev/shm", os.W_OK)
@@ -75,17 +77,18 @@ def main():
         script_file = Path(work) / "city.script"
         script_file.write_text(script(frames))
         data = Path(files) / "data"
-        n, w = [], []
+        n, w = [], []  # (fastest block, all) of each run, microseconds a frame
         for r in range(args.rounds):
             for binary, into in ((native, n), (web, w)) if r % 2 == 0 else ((web, w), (native, n)):
-                into.append(run(binary, script_file, data) * 1000)
-        ratios = [b / a for a, b in zip(n, w)]
+                into.append(tuple(ms * 1000 for ms in run(binary, script_file, data)))
     print(f"city frame logic, {frames} frames timed a run, {args.rounds} rounds, the data folder "
           f"{'in memory' if memory else 'on the disk'}; median (least-most):")
-    print(f"  native          {spread(n, 1)} us a frame")
-    print(f"  wasm under node {spread(w, 1)} us a frame")
-    print(f"  wasm / native   {spread(ratios, 2)}x in the rounds (at most 2x); "
-          f"rounds over 2x: {sum(x > 2 for x in ratios)} of {len(ratios)}")
+    for label, k in (("fastest blocks", 0), ("all blocks", 1)):
+        ratios = [b[k] / a[k] for a, b in zip(n, w)]
+        print(f"  {label}: native {spread([x[k] for x in n], 1)} us a frame, "
+              f"wasm under node {spread([x[k] for x in w], 1)} us a frame")
+        print(f"    wasm / native {spread(ratios, 2)}x in the rounds (at most 2x); "
+              f"rounds over 2x: {sum(x > 2 for x in ratios)} of {len(ratios)}")
 
 
 if __name__ == "__main__":
