@@ -7,6 +7,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <regex>
 
 #include "engine/core/Backend.h"
@@ -14,6 +16,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/world/Light.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/sdl/FrameRenderer.h"
@@ -164,10 +167,12 @@ TEST_F(FrontEnd, TheDemoSceneDrawsInFewCallsAndIdleFramesUploadNothing) {
   demo.Frames(2);
   backend->Render(*demo.engine);
   EXPECT_GT(Stat(*backend, "texture_uploads"), 0);
+  // The first frame is drawn whole.
+  EXPECT_LE(Stat(*backend, "draw_calls"), 30) << backend->Stats();
+  EXPECT_GE(Stat(*backend, "draw_calls"), 6) << backend->Stats();  // five solid meshes and glass, then the interface
   demo.Frames(1);
   backend->Render(*demo.engine);
   EXPECT_LE(Stat(*backend, "draw_calls"), 30) << backend->Stats();
-  EXPECT_GE(Stat(*backend, "draw_calls"), 6) << backend->Stats();  // five solid meshes and glass, then the interface
   EXPECT_EQ(Stat(*backend, "texture_uploads"), 0) << backend->Stats();
 }
 
@@ -240,6 +245,101 @@ TEST_F(FrontEnd, TheInterfaceLayerBlendsAsDrawnAndFollowsBothSides) {
   veil->Get<Image>()->color = Color(0, 1, 0, 0.5f);
   t.Frames(1);
   EXPECT_PRED2(near, Take().At(640, 360), half({0, 255, 0}, {0, 0, 0}));
+}
+
+// A frame that differs from the last one in a few places draws only those
+// again into the kept picture, and shows just what drawing it whole shows.
+// A change of the view, of how many things are drawn or of the interface
+// draws it whole.
+TEST_F(FrontEnd, AFrameDrawsAgainOnlyWhereItChanged) {
+  assets.Scene("s", R"({"objects": [
+    {"name": "cam", "position": [0, 1, -8],
+     "components": [{"class": "Camera", "clearColor": [0.2, 0.3, 0.4, 1], "skyColor": [0.5, 0.6, 0.9, 1]}]},
+    {"name": "ground", "position": [0, -1, 0], "scale": [30, 1, 30],
+     "components": [{"class": "MeshRenderer", "mesh": "plane", "color": [0.4, 0.4, 0.4, 1]}]},
+    {"name": "lamp", "position": [-3, 1.5, -1], "components": [{"class": "PointLight", "range": 4, "intensity": 2}]},
+    {"name": "sun", "rotation": [50, 30, 0], "components": [{"class": "Light"}]},
+    {"name": "left", "position": [-3, 0, 0], "components": [{"class": "MeshRenderer", "mesh": "box", "color": [1, 0, 0, 1]}]},
+    {"name": "right", "position": [3, 0, 0], "components": [{"class": "MeshRenderer", "mesh": "sphere", "color": [0, 0, 1, 1]}]},
+    {"name": "glass", "position": [-2.5, 0, -2],
+     "components": [{"class": "MeshRenderer", "mesh": "box", "color": [1, 1, 1, 0.4]}]},
+    {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "components": [{"class": "Canvas"}],
+     "children": [{"name": "veil", "rect": {"anchor": [0, 0.5], "pivot": [0, 0.5], "size": [500, 300]},
+                   "components": [{"class": "Image", "color": [0, 1, 0, 0.5]}]}]}
+  ]})");
+  ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
+  t.Frames(1);
+  backend->Render(e());  // the off-screen context and frame buffer, current
+  std::string error;
+  auto kept = FrameRenderer::Create(CURBSIDE_ASSETS, nullptr, &error);
+  ASSERT_TRUE(kept) << error;
+  kept->Render(e(), {});
+  const int w = e().screen().width, h = e().screen().height;
+  auto drawn = [&] {
+    std::smatch m;
+    std::string s = kept->Stats();
+    return std::regex_search(s, m, std::regex("pixels_drawn=([0-9]+)")) ? std::stoll(m[1]) : -1;
+  };
+  auto at = [&](const char* name) { return e().Find(name); };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool whole;
+  } const changes[] = {
+      {"nothing", [] {}, false},
+      {"the box moves up", [&] { at("left")->localPosition.y += 0.4f; }, false},
+      {"the ball turns green", [&] { at("right")->Get<MeshRenderer>()->color = Color(0, 1, 0, 1); }, false},
+      {"the glass moves over the box", [&] { at("glass")->localPosition.x -= 0.5f; }, false},
+      {"the box goes into the lamp's light", [&] { at("left")->localPosition.x += 0.6f; }, false},
+      {"the ball hides", [&] { at("right")->SetActive(false); }, true},
+      {"the camera turns", [&] { at("cam")->localRotation = glm::angleAxis(0.05f, glm::vec3(0, 1, 0)); }, true},
+      {"the lamp moves", [&] { at("lamp")->localPosition.x += 0.2f; }, true},
+      {"the interface changes", [&] { at("Canvas/veil")->Get<Image>()->color = Color(1, 0, 0, 0.5f); }, true},
+      {"the glass moves again", [&] { at("glass")->localPosition.y += 0.3f; }, false},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    t.Frames(1);
+    kept->Render(e(), {});
+    std::vector<uint8_t> got = kept->ReadPixels(w, h);
+    const long long pixels = drawn();
+    if (c.whole) {
+      EXPECT_EQ(pixels, (long long)w * h);
+    } else if (std::string(c.what) == "nothing") {
+      EXPECT_EQ(pixels, 0);
+    } else {
+      EXPECT_GT(pixels, 0);
+      EXPECT_LT(pixels, (long long)w * h / 4);
+    }
+    auto fresh = FrameRenderer::Create(CURBSIDE_ASSETS, nullptr, &error);
+    ASSERT_TRUE(fresh) << error;
+    fresh->Render(e(), {});
+    std::vector<uint8_t> want = fresh->ReadPixels(w, h);
+    ASSERT_EQ(got.size(), want.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < got.size(); ++i) differ += got[i] != want[i];
+    EXPECT_EQ(differ, 0u);
+  }
+
+  // An idle camera's drift and a slow dusk draw nothing again until they
+  // add up to what one could see.
+  Light* sun = at("sun")->Get<Light>();
+  for (int i = 0; i < 3; ++i) {
+    at("cam")->localPosition.x += 2e-6f;
+    sun->ambient.r += 1e-4f;
+    t.Frames(1);
+    kept->Render(e(), {});
+    EXPECT_EQ(drawn(), 0) << i;
+  }
+  sun->ambient.r += 0.01f;
+  t.Frames(1);
+  kept->Render(e(), {});
+  EXPECT_EQ(drawn(), (long long)w * h);
+  at("cam")->localPosition.x += 0.01f;
+  t.Frames(1);
+  kept->Render(e(), {});
+  EXPECT_EQ(drawn(), (long long)w * h);
 }
 
 }  // namespace

@@ -27,14 +27,58 @@ bool FrameRenderer::Render(Engine& engine, const UiInputState& input, bool alway
   bool sceneChanged = scene_.Prepare(engine, screen.width, screen.height);
   bool uiChanged = ui_.Prepare(engine, input, stats_);
   bool draw = always || sceneChanged || uiChanged || screen.width != drawn_.width || screen.height != drawn_.height;
+  pixelsDrawn_ = 0;
   if (draw) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     glViewport(0, 0, screen.width, screen.height);
-    scene_.Submit(stats_);
-    ui_.Submit(stats_);
+    bool resized = screen.width != drawn_.width || screen.height != drawn_.height;
+    bool remade = false;
+    if (kept_.Bind(screen.width, screen.height, &remade)) {
+      keptHolds_ = keptHolds_ && !remade;
+      DrawKept(screen, resized, uiChanged);
+      keptHolds_ = true;
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.id());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
+      glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    } else {  // straight onto the target
+      glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+      scene_.Submit(stats_);
+      ui_.Submit(stats_);
+      pixelsDrawn_ = (long long)screen.width * screen.height;
+    }
     drawn_ = screen;
   }
   frameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return draw;
+}
+
+void FrameRenderer::DrawKept(const ScreenSize& screen, bool resized, bool uiChanged) {
+  const long long whole = (long long)screen.width * screen.height;
+  damage_.clear();
+  bool patch = keptHolds_ && !resized && !uiChanged && scene_.Damage(&damage_);
+  long long area = 0;
+  if (patch) {
+    damage_ = JoinRects(std::move(damage_), kPatches);
+    for (const PixelRect& r : damage_) area += r.Area();
+  }
+  // Drawing most of the frame in pieces costs more than drawing it whole.
+  if (!patch || area * 2 > whole) {
+    scene_.Submit(stats_);
+    ui_.Submit(stats_);
+    pixelsDrawn_ = whole;
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& r : damage_) {
+    glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    scene_.Submit(stats_, &r);
+    ui_.Submit(stats_);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  pixelsDrawn_ = area;
 }
 
 std::vector<uint8_t> FrameRenderer::ReadPixels(int width, int height) const {
@@ -50,8 +94,8 @@ std::vector<uint8_t> FrameRenderer::ReadPixels(int width, int height) const {
 }
 
 std::string FrameRenderer::Stats() const {
-  return fmt::format("frame_ms={:.2f} draw_calls={} texture_uploads={}", frameMs_, stats_.drawCalls,
-                     stats_.textureUploads);
+  return fmt::format("frame_ms={:.2f} draw_calls={} texture_uploads={} pixels_drawn={}", frameMs_, stats_.drawCalls,
+                     stats_.textureUploads, pixelsDrawn_);
 }
 
 }  // namespace eng

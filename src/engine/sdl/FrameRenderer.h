@@ -5,6 +5,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/sdl/Gl.h"
+#include "engine/sdl/FrameBuffer.h"
 #include "engine/sdl/PicturePrefetch.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -29,13 +30,24 @@ class FrameRenderer {
   bool Render(Engine& engine, const UiInputState& input, bool always = true);
   // The pixels of what was just drawn, RGBA rows from the top.
   std::vector<uint8_t> ReadPixels(int width, int height) const;
-  // "frame_ms=1.23 draw_calls=17 texture_uploads=0" for the last frame.
+  // "frame_ms=1.23 draw_calls=17 texture_uploads=0 pixels_drawn=921600" for
+  // the last frame (pixels_drawn: of the kept picture drawn again).
   std::string Stats() const;
 
  private:
   FrameRenderer() = default;
+  // Draws the prepared frame into the kept picture: only the places where
+  // the scene changed, when that is all that changed and little of it.
+  void DrawKept(const ScreenSize& screen, bool resized, bool uiChanged);
+  // Rectangles drawn again in one frame at most: each draws every batch
+  // that reaches it, and a frame stays within 30 draw calls.
+  static constexpr size_t kPatches = 2;
   SceneRenderer scene_;
   UiRenderer ui_;
+  FrameBuffer kept_;
+  bool keptHolds_ = false;  // the kept picture is the last frame drawn
+  std::vector<PixelRect> damage_;
+  long long pixelsDrawn_ = 0;
   RenderStats stats_;
   ScreenSize drawn_{0, 0};  // the size of the last frame drawn
   double frameMs_ = 0;

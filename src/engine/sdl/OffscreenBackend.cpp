@@ -44,7 +44,7 @@ std::unique_ptr<Backend> OffscreenBackend::Create(const BackendOptions& options,
   }
   b->renderer_ = FrameRenderer::Create(options.assetsRoot, std::move(firstPictures), error);
   if (!b->renderer_) return nullptr;
-  b->Target(options.width, options.height);
+  b->target_->Bind(options.width, options.height);
   return b;
 }
 
@@ -52,9 +52,7 @@ OffscreenBackend::~OffscreenBackend() {
   if (context_ != EGL_NO_CONTEXT) {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
     renderer_.reset();
-    glDeleteFramebuffers(1, &fbo_);
-    glDeleteRenderbuffers(1, &color_);
-    glDeleteRenderbuffers(1, &depth_);
+    target_.reset();
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display_, context_);
   }
@@ -64,34 +62,16 @@ OffscreenBackend::~OffscreenBackend() {
   eglReleaseThread();
 }
 
-void OffscreenBackend::Target(int width, int height) {
-  if (width == width_ && height == height_ && fbo_) return;
-  if (!fbo_) {
-    glGenFramebuffers(1, &fbo_);
-    glGenRenderbuffers(1, &color_);
-    glGenRenderbuffers(1, &depth_);
-  }
-  glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  width_ = width;
-  height_ = height;
-}
-
 void OffscreenBackend::Render(Engine& engine) {
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
-  Target(engine.screen().width, engine.screen().height);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  target_->Bind(engine.screen().width, engine.screen().height);
   renderer_->Render(engine, UiInputState{});
 }
 
 bool OffscreenBackend::Screenshot(Engine& engine, const std::string& pngPath, std::string* error) {
   Render(engine);
-  return WritePng(pngPath, width_, height_, renderer_->ReadPixels(width_, height_), error);
+  const int w = target_->width(), h = target_->height();
+  return WritePng(pngPath, w, h, renderer_->ReadPixels(w, h), error);
 }
 
 }  // namespace eng

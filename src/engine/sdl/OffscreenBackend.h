@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Backend.h"
+#include "engine/sdl/FrameBuffer.h"
 #include "engine/sdl/FrameRenderer.h"
 
 namespace eng {
@@ -26,12 +27,10 @@ class OffscreenBackend : public Backend {
 
  private:
   OffscreenBackend() = default;
-  void Target(int width, int height);  // (re)makes the framebuffer at this size
 
   EGLDisplay display_ = EGL_NO_DISPLAY;
   EGLContext context_ = EGL_NO_CONTEXT;
-  GLuint fbo_ = 0, color_ = 0, depth_ = 0;
-  int width_ = 0, height_ = 0;
+  std::unique_ptr<FrameBuffer> target_ = std::make_unique<FrameBuffer>();
   std::unique_ptr<FrameRenderer> renderer_;
 };
 

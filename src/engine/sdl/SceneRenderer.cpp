@@ -1,5 +1,6 @@
 #include "engine/sdl/SceneRenderer.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -114,6 +115,46 @@ SceneRenderer::Instance MakeInstance(const glm::mat4& model, const glm::mat3& no
 }
 
 // A flat disc instance of the cylinder mesh, for a blob shadow; no lamp lights it.
+// The pixels an instance of `mesh` can cover.
+PixelRect RectOf(const glm::mat4& viewProj, const SceneRenderer::Instance& in, std::string_view mesh, int width,
+                 int height) {
+  glm::vec3 lo, hi;
+  WorldBox(glm::make_mat4(in.model), LitShapes::HalfSize(mesh), &lo, &hi);
+  return ScreenRect(viewProj, lo, hi, width, height);
+}
+
+// Whether a view differs from the one last drawn by so little that no one
+// could see it: the eye by far less than a pixel, the sun's and the ambient
+// colour by a quarter of the least step of a colour on screen. Such a view
+// draws as the last one did, so that an idle camera's drift and a slow dusk
+// leave the picture (and the kept picture) as it is until they add up.
+template <class View>
+bool Unseen(const View& now, const View& was) {
+  if (!now.camera || !was.camera || std::memcmp(&now.clear, &was.clear, sizeof now.clear) != 0 ||
+      std::memcmp(&now.sky, &was.sky, sizeof now.sky) != 0 || now.fogRange != was.fogRange ||
+      now.points != was.points ||
+      std::memcmp(now.pointPos, was.pointPos, sizeof now.pointPos) != 0 ||
+      std::memcmp(now.pointColor, was.pointColor, sizeof now.pointColor) != 0)
+    return false;
+  auto near = [](const float* a, const float* b, int n, float step, float relative) {
+    for (int i = 0; i < n; ++i)
+      if (!(std::abs(a[i] - b[i]) <= step + relative * std::abs(b[i]))) return false;
+    return true;
+  };
+  constexpr float kColourStep = 1.0f / 1024;
+  return near(glm::value_ptr(now.viewProj), glm::value_ptr(was.viewProj), 16, 1e-5f, 1e-5f) &&
+         near(glm::value_ptr(now.lightDir), glm::value_ptr(was.lightDir), 3, 1e-4f, 0) &&
+         near(&now.lightColor.r, &was.lightColor.r, 4, kColourStep, 0) &&
+         near(&now.ambient.r, &was.ambient.r, 4, kColourStep, 0);
+}
+
+template <class Batches>
+size_t NonEmpty(const Batches& m) {
+  size_t n = 0;
+  for (auto& [name, list] : m) n += !list.empty();
+  return n;
+}
+
 SceneRenderer::Instance Disc(glm::vec3 at, float radius, float alpha) {
   glm::mat4 m = glm::scale(glm::translate(glm::mat4(1), at), glm::vec3(radius * 2, 0.01f, radius * 2));
   return MakeInstance(m, glm::mat3(1), Color(0, 0, 0, alpha), glm::vec4(-1));
@@ -187,6 +228,8 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Prepare(Engine& engine, int width, int height) {
   std::swap(frame_, last_);
+  width_ = width;
+  height_ = height;
   for (Batches* batches : {&frame_.solid, &frame_.clear})
     for (auto& [name, list] : *batches) list.clear();
   frame_.view = {};
@@ -247,6 +290,7 @@ bool SceneRenderer::Prepare(Engine& engine, int width, int height) {
     view.ambient = sun ? sun->ambient : Color(0.35f, 0.37f, 0.42f, 1);
     view.fogRange = {camera->farClip * 0.4f, camera->farClip};
   }
+  if (Unseen(view, last_.view)) view = last_.view;
 
   // Only what can show is drawn: the shadows' discs so far, then every mesh.
   if (view.camera)
@@ -277,12 +321,7 @@ bool SceneRenderer::View::operator==(const View& o) const { return std::memcmp(t
 
 bool SceneRenderer::Frame::operator==(const Frame& o) const {
   auto same = [](const Batches& a, const Batches& b) {
-    auto nonEmpty = [](const Batches& m) {
-      size_t n = 0;
-      for (auto& [name, list] : m) n += !list.empty();
-      return n;
-    };
-    if (nonEmpty(a) != nonEmpty(b)) return false;
+    if (NonEmpty(a) != NonEmpty(b)) return false;
     for (auto& [name, list] : a) {
       if (list.empty()) continue;
       auto it = b.find(name);
@@ -295,7 +334,37 @@ bool SceneRenderer::Frame::operator==(const Frame& o) const {
   return view == o.view && same(solid, o.solid) && same(clear, o.clear);
 }
 
-void SceneRenderer::Submit(RenderStats& stats) {
+bool SceneRenderer::Damage(std::vector<PixelRect>* out) const {
+  const View& view = frame_.view;
+  if (!(view == last_.view)) return false;
+  if (!view.camera) return true;  // a cleared frame, the same as before
+  for (auto [now, was] : {std::pair{&frame_.solid, &last_.solid}, std::pair{&frame_.clear, &last_.clear}}) {
+    if (NonEmpty(*now) != NonEmpty(*was)) return false;
+    for (auto& [name, list] : *now) {
+      if (list.empty()) continue;
+      auto it = was->find(name);
+      if (it == was->end() || it->second.size() != list.size()) return false;
+      for (size_t i = 0; i < list.size(); ++i)
+        if (std::memcmp(&list[i], &it->second[i], sizeof(Instance)) != 0) {
+          out->push_back(RectOf(view.viewProj, list[i], name, width_, height_));
+          out->push_back(RectOf(view.viewProj, it->second[i], name, width_, height_));
+        }
+    }
+  }
+  return true;
+}
+
+const std::vector<SceneRenderer::Instance>& SceneRenderer::Reaching(const std::string& mesh,
+                                                                   const std::vector<Instance>& list,
+                                                                   const PixelRect* only) {
+  if (!only) return list;
+  reaching_.clear();
+  for (const Instance& in : list)
+    if (RectOf(frame_.view.viewProj, in, mesh, width_, height_).Meets(*only)) reaching_.push_back(in);
+  return reaching_;
+}
+
+void SceneRenderer::Submit(RenderStats& stats, const PixelRect* only) {
   const View& view = frame_.view;
   const Color& clear = view.clear;
   bool sky = view.camera && view.sky.a > 0;
@@ -319,7 +388,7 @@ void SceneRenderer::Submit(RenderStats& stats) {
     glUniform3fv(pointPos_, view.points, glm::value_ptr(view.pointPos[0]));
     glUniform4fv(pointColor_, view.points, glm::value_ptr(view.pointColor[0]));
   }
-  for (auto& [name, list] : frame_.solid) DrawBatch(meshes_[name], list, stats);
+  for (auto& [name, list] : frame_.solid) DrawBatch(meshes_[name], Reaching(name, list, only), stats);
   // The sky behind everything solid, on the far plane: only where nothing stands.
   if (sky) {
     glDisable(GL_CULL_FACE);
@@ -335,7 +404,7 @@ void SceneRenderer::Submit(RenderStats& stats) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (auto& [name, list] : frame_.clear) DrawBatch(meshes_[name], list, stats);
+  for (auto& [name, list] : frame_.clear) DrawBatch(meshes_[name], Reaching(name, list, only), stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);

@@ -8,6 +8,7 @@
 #include "engine/core/Fields.h"
 #include "engine/sdl/Gl.h"
 #include "engine/sdl/LitShapes.h"
+#include "engine/sdl/ScreenDamage.h"
 #include "engine/world/PointLight.h"
 
 namespace eng {
@@ -29,8 +30,15 @@ class SceneRenderer {
   // Works out what the frame draws, without GL; false when it is exactly
   // what the last prepared frame drew.
   bool Prepare(Engine& engine, int width, int height);
-  // Clears to the camera's colour (dark grey without a camera) and draws the prepared frame.
-  void Submit(RenderStats& stats);
+  // Where the prepared frame differs from the one prepared before it: the
+  // pixels of each instance that changed, where it was and where it is.
+  // False when they differ in more than that (the view, the lights, the
+  // number of instances): all of it is to be drawn again.
+  bool Damage(std::vector<PixelRect>* out) const;
+  // Clears to the camera's colour (dark grey without a camera) and draws the
+  // prepared frame; with `only`, just the instances that reach those pixels
+  // (the caller keeps the rest of the frame buffer from drawing).
+  void Submit(RenderStats& stats, const PixelRect* only = nullptr);
 
  public:
   struct Instance {
@@ -68,6 +76,9 @@ class SceneRenderer {
     bool operator==(const Frame& other) const;
   };
   void DrawBatch(MeshBuffers& mesh, const std::vector<Instance>& list, RenderStats& stats);
+  // The batch, or (with `only`) those of its instances that reach those pixels.
+  const std::vector<Instance>& Reaching(const std::string& mesh, const std::vector<Instance>& list,
+                                        const PixelRect* only);
 
   GLuint program_ = 0;
   GLint viewProj_ = -1, lightDir_ = -1, lightColor_ = -1, ambient_ = -1, fogColor_ = -1, fogRange_ = -1;
@@ -77,6 +88,8 @@ class SceneRenderer {
   std::map<std::string, MeshBuffers, std::less<>> meshes_;
   // This frame and the one before it; their lists are reused.
   Frame frame_, last_;
+  int width_ = 0, height_ = 0;  // of the prepared frame
+  std::vector<Instance> reaching_;
   LitShapes shapes_;
 };
 
