@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -89,7 +90,8 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         << "); set CURBSIDE_ASSETS to the assets folder" << std::endl;
     return 2;
   }
-  auto game = Runtime::Create(*options, *assets, &error);
+  const bool draws = script && std::ranges::any_of(*script, [](const Command& c) { return c.verb == Verb::Screenshot; });
+  auto game = Runtime::Create(*options, *assets, &error, draws);
   if (!game) {
     err << "curbside: " << error << std::endl;
     return 2;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/device/DeviceSettings.h"
+#include "engine/device/Threads.h"
 #include "engine/sdl/PreferredLocales.h"
 #include "engine/setup/FrameLoop.h"
 #include "settings/SystemLanguage.h"
@@ -50,14 +51,25 @@ Runtime::Runtime(const Options& options, std::uint64_t seed)
                                              eng::PreferredLocales()));
 }
 
-std::unique_ptr<Runtime> Runtime::Create(const Options& options, const std::string& assetsRoot, std::string* error) {
+std::unique_ptr<Runtime> Runtime::Create(const Options& options, const std::string& assetsRoot, std::string* error,
+                                         bool draws) {
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
   if (ec || !std::filesystem::is_directory(options.dataDir, ec)) {
     *error = "cannot make the data folder " + options.dataDir + (ec ? ": " + ec.message() : "");
     return nullptr;
   }
+  std::future<Made> offscreen;
+  if (eng::kThreads && draws && options.headless) {
+    eng::BackendOptions o{options.width, options.height, false, "", assetsRoot, options.scene};
+    offscreen = std::async(std::launch::async, [o] {
+      Made made;
+      made.backend = eng::CreateBackend("offscreen", o, &made.error);
+      return made;
+    });
+  }
   std::unique_ptr<Runtime> g(new Runtime(options, options.seed.value_or(ClockSeed())));
+  g->offscreenStarting_ = std::move(offscreen);
   if (!options.headless) {
     std::string why;
     eng::Assets assets(assetsRoot);
@@ -140,6 +152,11 @@ void Runtime::Shutdown() {
 
 eng::Backend* Runtime::Renderer(bool create, std::string* error) {
   if (window_) return window_.get();
+  if (create && offscreenStarting_.valid()) {
+    Made made = offscreenStarting_.get();
+    offscreen_ = std::move(made.backend);
+    if (!offscreen_) offscreenError_ = made.error;
+  }
   if (!offscreen_ && create && !offscreenError_) {
     std::string why;
     offscreen_ =

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,12 @@
 class Runtime {
  public:
   // Null with `error` set when the data folder cannot be made or the window
-  // cannot be opened.
-  static std::unique_ptr<Runtime> Create(const Options& options, const std::string& assetsRoot, std::string* error);
+  // cannot be opened. A headless run that `draws` (a script that takes
+  // screenshots) starts its off-screen renderer at once, on a thread of its
+  // own where the build has threads, so that EGL, the shaders and the first
+  // scene's pictures get ready while the game sets itself up.
+  static std::unique_ptr<Runtime> Create(const Options& options, const std::string& assetsRoot, std::string* error,
+                                         bool draws = false);
   ~Runtime();
 
   // Loads a scene between frames, as a scene switch at the end of a frame
@@ -39,8 +44,9 @@ class Runtime {
   // The game is ending: quit hooks, then the preference store is flushed.
   void Shutdown();
 
-  // The front end that draws: the window, else an off-screen renderer made on
-  // first use (when `create`); null with `error` set when there is none.
+  // The front end that draws: the window, else the off-screen renderer,
+  // started by Create or made on first use (when `create`); null with
+  // `error` set when there is none.
   eng::Backend* Renderer(bool create, std::string* error);
   // The gamepads: opened with the window, or headless on first use (when
   // `create`); null with `error` set when SDL's controller support cannot start.
@@ -63,4 +69,9 @@ class Runtime {
   std::unique_ptr<eng::Gamepads> pads_;
   std::unique_ptr<eng::Backend> offscreen_;
   std::optional<std::string> offscreenError_;  // set once making the off-screen renderer failed
+  struct Made {
+    std::unique_ptr<eng::Backend> backend;
+    std::string error;
+  };
+  std::future<Made> offscreenStarting_;  // the off-screen renderer on its way, from Create
 };

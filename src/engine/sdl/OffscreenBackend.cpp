@@ -45,6 +45,9 @@ std::unique_ptr<Backend> OffscreenBackend::Create(const BackendOptions& options,
   b->renderer_ = FrameRenderer::Create(options.assetsRoot, std::move(firstPictures), error);
   if (!b->renderer_) return nullptr;
   b->target_->Bind(options.width, options.height);
+  // Each Render makes the context current, so this one may be made on
+  // another thread than the one that draws.
+  eglMakeCurrent(b->display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   return b;
 }
 
