@@ -147,7 +147,11 @@ eng::Gamepads* Runtime::Pads(bool create, std::string* error) {
 
 void Runtime::Shutdown() {
   engine().Shutdown();
-  platform_.prefs.Close();  // the store's file alone holds the save, whether or not the process is taken down
+  // Headless, the store's file is closed (its write-ahead log folded in), as
+  // taking the game down always did: scripts and tools find the save in the
+  // file alone. A window leaves the log beside the file for its next start to
+  // fold in, which spares the end two waits for the disk.
+  if (!window_) platform_.prefs.Close();
 }
 
 eng::Backend* Runtime::Renderer(bool create, std::string* error) {

@@ -41,7 +41,8 @@ class Runtime {
   // Interactive play until the window closes, the game quits or `stop` says so
   // (in the browser it returns at once, the page playing on: eng::RunFrameLoop).
   void Play(const std::function<bool()>& stop);
-  // The game is ending: quit hooks, then the preference store is flushed.
+  // The game is ending: quit hooks, then the preference store is flushed
+  // (and, headless, closed).
   void Shutdown();
 
   // The front end that draws: the window, else the off-screen renderer,
