@@ -1,8 +1,9 @@
 # The browser build's programs, from the same objects as the desktop's:
-#   index.html/.js/.wasm/.data: the page; what the title needs is preloaded
-#     into /assets (index.data), the rest follows after the title's first
-#     frame (index.rest.data, listed in index.rest.json; web/packages.py
-#     splits them); the saves live in IndexedDB.
+#   index.html/.js/.wasm: the page; its data in two downloads that the page
+#     puts under /assets: what the title needs (index.data, its files listed
+#     in index.json), fetched with the page, and the rest (index.rest.data
+#     and .json) after the title's first frame (web/packages.py splits them);
+#     the saves live in IndexedDB.
 #   curbside-node.js: the same game under node on the real file system, for
 #     the headless driver scripts (build-web/curbside-node runs it).
 set(web_common -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
@@ -11,23 +12,22 @@ set(web_common -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=
 # The two downloads, made anew when an asset changes. "Main", the game's
 # first scene, is the one the title's download is made for.
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set(web_first ${CMAKE_BINARY_DIR}/first-download)
-add_custom_command(OUTPUT ${web_first}.stamp ${CMAKE_BINARY_DIR}/index.rest.data ${CMAKE_BINARY_DIR}/index.rest.json
-  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/web/packages.py ${CMAKE_SOURCE_DIR}/assets Main ${web_first}
-    ${CMAKE_BINARY_DIR}/index.rest
-  COMMAND ${CMAKE_COMMAND} -E touch ${web_first}.stamp
+set(web_downloads ${CMAKE_BINARY_DIR}/index.data ${CMAKE_BINARY_DIR}/index.json ${CMAKE_BINARY_DIR}/index.rest.data
+  ${CMAKE_BINARY_DIR}/index.rest.json ${CMAKE_BINARY_DIR}/wqy-microhei-title.ttf)
+add_custom_command(OUTPUT ${web_downloads}
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/web/packages.py ${CMAKE_SOURCE_DIR}/assets Main
+    ${CMAKE_BINARY_DIR}/index ${CMAKE_BINARY_DIR}/index.rest ${CMAKE_BINARY_DIR}/wqy-microhei-title.ttf
   DEPENDS ${CMAKE_SOURCE_DIR}/web/packages.py ${web_assets}
   COMMENT "Splitting the assets into the page's two downloads")
-add_custom_target(web_downloads DEPENDS ${web_first}.stamp)
+add_custom_target(web_downloads ALL DEPENDS ${web_downloads})
 
 set_target_properties(curbside PROPERTIES OUTPUT_NAME index SUFFIX ".html")
-add_dependencies(curbside web_downloads)
 # The game asks WebGL2 for no extension, so none is switched on at start-up.
 target_link_options(curbside PRIVATE ${web_common} -sENVIRONMENT=web -sEXIT_RUNTIME=0
-  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sMINIFY_HTML=0 --preload-file ${web_first}@/assets --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sMINIFY_HTML=0 --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
   --pre-js ${CMAKE_SOURCE_DIR}/web/page.js -sEXPORTED_RUNTIME_METHODS=FS,ccall)
 set_property(TARGET curbside APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html
-  ${CMAKE_SOURCE_DIR}/web/page.js ${web_first}.stamp)
+  ${CMAKE_SOURCE_DIR}/web/page.js)
 
 add_executable(curbside-node src/app/main.cpp)
 target_link_libraries(curbside-node PRIVATE curbside_lib)

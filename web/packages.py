@@ -2,24 +2,23 @@
 """The browser's data in two downloads, so that the title shows before the
 city and the story have arrived:
 
-- the first (FIRST_DIR, a folder laid out as assets/, which the page
-  preloads): the first scene and the prefabs it names (and those they name),
-  the engine's own notice, the sounds they play as they appear, every
-  picture, text and animator, and the font cut down to the characters of the
-  game's own texts (every string table, scene and prefab, and printable
-  ASCII);
-- the rest (REST.data with its listing REST.json, fetched by the page after
-  the title's first frame): everything else, the full font among it (for the
-  names players type).
+- the first (FIRST.data, its files listed in FIRST.json): the first scene
+  and the prefabs it names (and those they name), the engine's own notice,
+  the sounds they play as they appear, every picture, text and animator, and
+  the font cut down to the characters of the game's own texts (every string
+  table, scene and prefab, and printable ASCII; also written to FONT_OUT);
+- the rest (REST.data with REST.json), fetched by the page after the title's
+  first frame: everything else, the full font among it (for the names
+  players type).
 
-The game stands still after its first frame until the rest is there
+web/page.js puts the files of each into the page's file system under
+/assets. The game stands still after its first frame until the rest is there
 (src/engine/setup/FrameLoop.cpp), so only that frame has to find its files in
 the first download.
 
-    web/packages.py ASSETS FIRST_SCENE FIRST_DIR REST"""
+    web/packages.py ASSETS FIRST_SCENE FIRST REST FONT_OUT"""
 import json
 import os
-import shutil
 import sys
 
 from fontTools import subset
@@ -98,33 +97,35 @@ def title_font(source, text, out):
     cutter = subset.Subsetter(options)
     cutter.populate(text=text)
     cutter.subset(font)
-    os.makedirs(os.path.dirname(out), exist_ok=True)
     subset.save_font(font, out, options)
 
 
-def main():
-    assets, scene, first_dir, rest = sys.argv[1:5]
-    paths = sorted(all_files(assets))
-    first = first_files(assets, scene)
-    first.update(p for p in paths if p.startswith(FIRST_FOLDERS))
-    first.discard(FONT)
-    shutil.rmtree(first_dir, ignore_errors=True)
-    for path in sorted(first):
-        os.makedirs(os.path.dirname(os.path.join(first_dir, path)), exist_ok=True)
-        shutil.copyfile(os.path.join(assets, path), os.path.join(first_dir, path))
-    title_font(os.path.join(assets, FONT), game_text(assets), os.path.join(first_dir, TITLE_FONT))
+def write_download(files, prefix):
+    """The files ({path under the assets: file to read}) one after the other
+    in PREFIX.data, each with its place there in PREFIX.json."""
     listing, offset = [], 0
-    with open(rest + '.data', 'wb') as data:
-        for path in paths:
-            if path in first:
-                continue
-            with open(os.path.join(assets, path), 'rb') as f:
+    with open(prefix + '.data', 'wb') as data:
+        for path, source in sorted(files.items()):
+            with open(source, 'rb') as f:
                 content = f.read()
             data.write(content)
             listing.append({'path': '/assets/' + path, 'start': offset, 'end': offset + len(content)})
             offset += len(content)
-    with open(rest + '.json', 'w', encoding='utf-8') as f:
+    with open(prefix + '.json', 'w', encoding='utf-8') as f:
         json.dump(listing, f, separators=(',', ':'))
+
+
+def main():
+    assets, scene, first_prefix, rest_prefix, font_out = sys.argv[1:6]
+    paths = sorted(all_files(assets))
+    first = first_files(assets, scene)
+    first.update(p for p in paths if p.startswith(FIRST_FOLDERS))
+    first.discard(FONT)
+    title_font(os.path.join(assets, FONT), game_text(assets), font_out)
+    title = {p: os.path.join(assets, p) for p in first}
+    title[TITLE_FONT] = font_out
+    write_download(title, first_prefix)
+    write_download({p: os.path.join(assets, p) for p in paths if p not in first}, rest_prefix)
     return 0
 
 

@@ -40,10 +40,6 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
       failIfMajorPerformanceCaveat: false });
     if (!gl) noWebGL2();
   }
-  Module.setStatus = function (text) {
-    var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-    if (m) fill.style.width = (100 * Number(m[1]) / Number(m[2])) + '%';
-  };
   // The game drew its first frame: the loading screen goes, and the rest of
   // the data is fetched, its bar thin along the bottom meanwhile.
   Module.onFirstFrame = function () {
@@ -58,49 +54,63 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
     fetchRest();
   };
 
-  // The data comes in two downloads (web/packages.py): index.data, preloaded
-  // before the game starts, holds what the title's first frame reads;
-  // index.rest.data (its files listed in index.rest.json) the rest. The
-  // game's frames after its first wait while the rest is on its way.
+  // The data comes in two downloads (web/packages.py), each a .data file
+  // with its files listed in a .json: index, asked for by the page's head,
+  // holds what the title's first frame reads, and the game starts once it
+  // is in place; index.rest holds the rest. The game's frames after its
+  // first wait while the rest is on its way.
   Module.dataOnItsWay = true;
+  function showProgress(e) {
+    if (e.total) fill.style.width = (100 * e.loaded / e.total) + '%';
+  }
+  function get(name, type, progress) {  // a promise of the file's contents
+    var xhr = Module.asked && Module.asked[name];
+    if (xhr) delete Module.asked[name];  // a second try asks anew
+    else {
+      xhr = new XMLHttpRequest();
+      xhr.open('GET', name);
+      xhr.responseType = type;
+      xhr.send();
+    }
+    if (progress) xhr.addEventListener('progress', progress);
+    return new Promise(function (resolve, reject) {
+      function answered() {
+        if (xhr.status === 200 && xhr.response) resolve(xhr.response);
+        else reject(new Error(name + ': ' + (xhr.status || 'no answer')));
+      }
+      if (xhr.readyState === 4) return answered();
+      xhr.addEventListener('load', answered);
+      xhr.addEventListener('error', answered);
+    });
+  }
+  var folders = {};  // made so far (making one that is there costs an exception)
+  function place(listing, data) {
+    listing.forEach(function (file) {
+      var slash = file.path.lastIndexOf('/'), folder = file.path.slice(0, slash);
+      if (!folders[folder]) folders[folder] = FS.createPath('/', folder.slice(1), true, true);
+      FS.createDataFile(folder, file.path.slice(slash + 1), new Uint8Array(data, file.start, file.end - file.start),
+                        true, true, true);
+    });
+  }
+  // A dropped connection: the page stays as it is, and the download is tried again.
+  function download(name, then) {
+    Promise.all([get(name + '.json', 'json'), get(name + '.data', 'arraybuffer', showProgress), memory]).then(function (got) {
+      place(got[0], got[1]);
+      then();
+    }, function (err) {
+      console.warn('the game\'s data did not arrive (' + err.message + '); trying again');
+      setTimeout(function () { download(name, then); }, 2000);
+    });
+  }
   var restAsked = false;
   function fetchRest(done) {
     if (restAsked) return;
     restAsked = true;
-    function get(name, type, progress) {
-      return new Promise(function (resolve, reject) {
-        var xhr = new XMLHttpRequest();
-        xhr.open('GET', name);
-        xhr.responseType = type;
-        xhr.onload = function () {
-          if (xhr.status === 200 && xhr.response) resolve(xhr.response); else reject(new Error(name + ': ' + xhr.status));
-        };
-        xhr.onerror = function () { reject(new Error(name + ': no answer')); };
-        if (progress) xhr.onprogress = progress;
-        xhr.send();
-      });
-    }
-    function place(listing, data) {
-      listing.forEach(function (file) {
-        var slash = file.path.lastIndexOf('/');
-        FS.createPath('/', file.path.slice(1, slash), true, true);
-        FS.createDataFile(file.path.slice(0, slash), file.path.slice(slash + 1),
-                          new Uint8Array(data, file.start, file.end - file.start), true, true, true);
-      });
+    download('index.rest', function () {
       Module.dataOnItsWay = false;
       loading.style.display = 'none';
       if (done) done();
-    }
-    function attempt() {
-      Promise.all([get('index.rest.json', 'json'), get('index.rest.data', 'arraybuffer', function (e) {
-        if (e.total) fill.style.width = (100 * e.loaded / e.total) + '%';
-      })]).then(function (got) { place(got[0], got[1]); }, function (err) {
-        // A dropped connection: the title stays, and the download is tried again.
-        console.warn('the rest of the game\'s data did not arrive; trying again:', err);
-        setTimeout(attempt, 2000);
-      });
-    }
-    attempt();
+    });
   }
   // The game's code, compiled while it downloaded (the page's head began
   // that); where the browser refuses to compile it so (a server that does
@@ -112,10 +122,15 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
       }).then(function (bytes) { return WebAssembly.compile(bytes); });
     });
     compiled.then(function (module) {
-      return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        done(instance, module);
+        memoryThere();
+      });
     }).catch(function (err) { abort('the game could not start: ' + err); });
     return {};
   };
+  // Files go into the game's file system once its memory is there.
+  var memoryThere, memory = new Promise(function (resolve) { memoryThere = resolve; });
   Module.onAbort = function () { fail('游戏出错，请刷新页面。<br>The game stopped with an error; reload the page.'); };
 
   // The command line: the saves' folder, and what the page's address adds
@@ -176,57 +191,25 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
   Module.saveStorage = function () {
     if (Module.firstFrameAt === undefined) copyAfterFirstFrame = true; else save();
   };
-  // The saves are read from IndexedDB while the game and its data still
-  // download (preInit runs as soon as the script has run), and put in the
-  // game's file system once its memory is there (preRun): what
-  // FS.syncfs(true) does on a fresh mount, without waiting for the database
-  // then.
-  function readSaves(done) {  // done({entries: [[path, entry]...]} or {error})
-    var answered = false;
-    function answer(result) { if (!answered) { answered = true; done(result); } }
-    IDBFS.getDB('/saves', function (err, db) {
-      if (err) return answer({ error: err });
-      try {
-        var entries = [], tx = db.transaction([IDBFS.DB_STORE_NAME], 'readonly');
-        tx.onerror = function (e) { e.preventDefault(); answer({ error: tx.error }); };
-        // In the order of the paths: a folder before what it holds.
-        tx.objectStore(IDBFS.DB_STORE_NAME).openCursor().onsuccess = function (e) {
-          var cursor = e.target.result;
-          if (!cursor) return answer({ entries: entries });
-          entries.push([cursor.primaryKey, cursor.value]);
-          cursor.continue();
-        };
-      } catch (e) {
-        answer({ error: e });
-      }
-    });
-  }
-  var saves = null, savesWanted = null;
-  // preInit runs once the game's download and compilation have begun: the
-  // saves are asked for first (the database answers while the context is
-  // made).
+  // Once the script has run (preInit), while the game's code still
+  // compiles: the title's data goes into the file system as soon as it and
+  // the game's memory are there, and so do the saves, read from IndexedDB
+  // by the page's head (what FS.syncfs(true) does on a fresh mount, without
+  // waiting for the database then; its connection is emscripten's from then
+  // on); the game starts when both are in place. Then the GL context is
+  // made.
   Module.preInit = Module.preInit || [];
   Module.preInit.push(function () {
-    readSaves(function (result) {
-      saves = result;
-      if (savesWanted) savesWanted();
-    });
-    makeContext();
-  });
-  // Once every dependency is in after the set-up (preRun), the game starts
-  // at once: with setStatus there, emscripten would wait two timers first.
-  var setUp = false;
-  Module.monitorRunDependencies = function (left) {
-    if (left === 0 && setUp) delete Module.setStatus;
-  };
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
-    setUp = true;
-    ENV.CURBSIDE_ASSETS = '/assets';  // the preloaded data
+    addRunDependency('data');
+    download('index', function () { removeRunDependency('data'); });
     if (allFirst) {
       addRunDependency('rest');
       fetchRest(function () { removeRunDependency('rest'); });
     }
+    placeSaves();
+    makeContext();
+  });
+  function placeSaves() {
     FS.mkdir('/saves');
     try {
       FS.mount(IDBFS, {}, '/saves');
@@ -236,7 +219,8 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
     }
     addRunDependency('saves');
     function place() {
-      var err = saves.error;
+      var saves = Module.saves, err = saves.error;
+      if (saves.db) IDBFS.dbs['/saves'] = saves.db;
       for (var i = 0; !err && i < saves.entries.length; ++i)
         IDBFS.storeLocalEntry(saves.entries[i][0], saves.entries[i][1], function (e) { err = e; });
       if (err) {
@@ -245,7 +229,13 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
       }
       removeRunDependency('saves');
     }
-    if (saves) place(); else savesWanted = place;
+    new Promise(function (resolve) {
+      if (Module.saves) resolve(); else Module.savesRead = resolve;
+    }).then(function () { return memory; }).then(place);
+  }
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    ENV.CURBSIDE_ASSETS = '/assets';  // where the downloads put the data
   });
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {

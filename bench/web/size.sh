@@ -11,9 +11,9 @@ gz() { gzip -9 -c "$1" | wc -c; }
 mb() { awk -v b="$1" 'BEGIN { printf "%.2f MB", b / 1048576 }'; }
 wasm=$(gz "$build/index.wasm")
 js=$(( $(gz "$build/index.js") + $(gz "$build/index.html") ))
-first=$(gz "$build/index.data")
+first=$(( $(gz "$build/index.data") + $(gz "$build/index.json") ))
 rest=$(( $(gz "$build/index.rest.data") + $(gz "$build/index.rest.json") ))
-title_font=$(gz "$build/first-download/fonts/wqy-microhei-title.ttf")
+title_font=$(gz "$build/wqy-microhei-title.ttf")
 font=$(gz "$(dirname "$0")/../../assets/fonts/wqy-microhei.ttc")
 total=$((wasm + js + first + rest))
 echo "wasm $(mb "$wasm"), JS and page $(mb "$js"), data $(mb $((first + rest))): the title's $(mb "$first")" \
