@@ -267,79 +267,85 @@ TEST_F(FrontEnd, AFrameDrawsAgainOnlyWhereItChanged) {
      "children": [{"name": "veil", "rect": {"anchor": [0, 0.5], "pivot": [0, 0.5], "size": [500, 300]},
                    "components": [{"class": "Image", "color": [0, 1, 0, 0.5]}]}]}
   ]})");
-  ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
-  t.Frames(1);
-  backend->Render(e());  // the off-screen context and frame buffer, current
-  std::string error;
-  auto kept = FrameRenderer::Create(CURBSIDE_ASSETS, nullptr, &error);
-  ASSERT_TRUE(kept) << error;
-  kept->Render(e(), {});
-  const int w = e().screen().width, h = e().screen().height;
-  auto drawn = [&] {
-    std::smatch m;
-    std::string s = kept->Stats();
-    return std::regex_search(s, m, std::regex("pixels_drawn=([0-9]+)")) ? std::stoll(m[1]) : -1;
-  };
-  auto at = [&](const char* name) { return e().Find(name); };
-  struct Change {
-    const char* what;
-    std::function<void()> make;
-    bool whole;
-  } const changes[] = {
-      {"nothing", [] {}, false},
-      {"the box moves up", [&] { at("left")->localPosition.y += 0.4f; }, false},
-      {"the ball turns green", [&] { at("right")->Get<MeshRenderer>()->color = Color(0, 1, 0, 1); }, false},
-      {"the glass moves over the box", [&] { at("glass")->localPosition.x -= 0.5f; }, false},
-      {"the box goes into the lamp's light", [&] { at("left")->localPosition.x += 0.6f; }, false},
-      {"the ball hides", [&] { at("right")->SetActive(false); }, true},
-      {"the camera turns", [&] { at("cam")->localRotation = glm::angleAxis(0.05f, glm::vec3(0, 1, 0)); }, true},
-      {"the lamp moves", [&] { at("lamp")->localPosition.x += 0.2f; }, true},
-      {"the interface changes", [&] { at("Canvas/veil")->Get<Image>()->color = Color(1, 0, 0, 0.5f); }, true},
-      {"the glass moves again", [&] { at("glass")->localPosition.y += 0.3f; }, false},
-  };
-  for (const Change& c : changes) {
-    SCOPED_TRACE(c.what);
-    c.make();
+  // Into a kept picture copied out whole, and straight into a frame buffer
+  // that keeps its pixels (the off-screen one, a window shown by copying).
+  for (bool keeps : {false, true}) {
+    SCOPED_TRACE(keeps ? "straight into the target" : "into the kept picture");
+    ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
     t.Frames(1);
+    backend->Render(e());  // the off-screen context and frame buffer, current
+    std::string error;
+    auto kept = FrameRenderer::Create(CURBSIDE_ASSETS, nullptr, &error);
+    ASSERT_TRUE(kept) << error;
+    kept->TargetKeepsPixels(keeps);
     kept->Render(e(), {});
-    std::vector<uint8_t> got = kept->ReadPixels(w, h);
-    const long long pixels = drawn();
-    if (c.whole) {
-      EXPECT_EQ(pixels, (long long)w * h);
-    } else if (std::string(c.what) == "nothing") {
-      EXPECT_EQ(pixels, 0);
-    } else {
-      EXPECT_GT(pixels, 0);
-      EXPECT_LT(pixels, (long long)w * h / 4);
+    const int w = e().screen().width, h = e().screen().height;
+    auto drawn = [&] {
+      std::smatch m;
+      std::string s = kept->Stats();
+      return std::regex_search(s, m, std::regex("pixels_drawn=([0-9]+)")) ? std::stoll(m[1]) : -1;
+    };
+    auto at = [&](const char* name) { return e().Find(name); };
+    struct Change {
+      const char* what;
+      std::function<void()> make;
+      bool whole;
+    } const changes[] = {
+        {"nothing", [] {}, false},
+        {"the box moves up", [&] { at("left")->localPosition.y += 0.4f; }, false},
+        {"the ball turns green", [&] { at("right")->Get<MeshRenderer>()->color = Color(0, 1, 0, 1); }, false},
+        {"the glass moves over the box", [&] { at("glass")->localPosition.x -= 0.5f; }, false},
+        {"the box goes into the lamp's light", [&] { at("left")->localPosition.x += 0.6f; }, false},
+        {"the ball hides", [&] { at("right")->SetActive(false); }, true},
+        {"the camera turns", [&] { at("cam")->localRotation = glm::angleAxis(0.05f, glm::vec3(0, 1, 0)); }, true},
+        {"the lamp moves", [&] { at("lamp")->localPosition.x += 0.2f; }, true},
+        {"the interface changes", [&] { at("Canvas/veil")->Get<Image>()->color = Color(1, 0, 0, 0.5f); }, true},
+        {"the glass moves again", [&] { at("glass")->localPosition.y += 0.3f; }, false},
+    };
+    for (const Change& c : changes) {
+      SCOPED_TRACE(c.what);
+      c.make();
+      t.Frames(1);
+      kept->Render(e(), {});
+      std::vector<uint8_t> got = kept->ReadPixels(w, h);
+      const long long pixels = drawn();
+      if (c.whole) {
+        EXPECT_EQ(pixels, (long long)w * h);
+      } else if (std::string(c.what) == "nothing") {
+        EXPECT_EQ(pixels, 0);
+      } else {
+        EXPECT_GT(pixels, 0);
+        EXPECT_LT(pixels, (long long)w * h / 4);
+      }
+      auto fresh = FrameRenderer::Create(CURBSIDE_ASSETS, nullptr, &error);
+      ASSERT_TRUE(fresh) << error;
+      fresh->Render(e(), {});
+      std::vector<uint8_t> want = fresh->ReadPixels(w, h);
+      ASSERT_EQ(got.size(), want.size());
+      size_t differ = 0;
+      for (size_t i = 0; i < got.size(); ++i) differ += got[i] != want[i];
+      EXPECT_EQ(differ, 0u);
     }
-    auto fresh = FrameRenderer::Create(CURBSIDE_ASSETS, nullptr, &error);
-    ASSERT_TRUE(fresh) << error;
-    fresh->Render(e(), {});
-    std::vector<uint8_t> want = fresh->ReadPixels(w, h);
-    ASSERT_EQ(got.size(), want.size());
-    size_t differ = 0;
-    for (size_t i = 0; i < got.size(); ++i) differ += got[i] != want[i];
-    EXPECT_EQ(differ, 0u);
-  }
 
-  // An idle camera's drift and a slow dusk draw nothing again until they
-  // add up to what one could see.
-  Light* sun = at("sun")->Get<Light>();
-  for (int i = 0; i < 3; ++i) {
-    at("cam")->localPosition.x += 2e-6f;
-    sun->ambient.r += 1e-4f;
+    // An idle camera's drift and a slow dusk draw nothing again until they
+    // add up to what one could see.
+    Light* sun = at("sun")->Get<Light>();
+    for (int i = 0; i < 3; ++i) {
+      at("cam")->localPosition.x += 2e-6f;
+      sun->ambient.r += 1e-4f;
+      t.Frames(1);
+      kept->Render(e(), {});
+      EXPECT_EQ(drawn(), 0) << i;
+    }
+    sun->ambient.r += 0.01f;
     t.Frames(1);
     kept->Render(e(), {});
-    EXPECT_EQ(drawn(), 0) << i;
+    EXPECT_EQ(drawn(), (long long)w * h);
+    at("cam")->localPosition.x += 0.01f;
+    t.Frames(1);
+    kept->Render(e(), {});
+    EXPECT_EQ(drawn(), (long long)w * h);
   }
-  sun->ambient.r += 0.01f;
-  t.Frames(1);
-  kept->Render(e(), {});
-  EXPECT_EQ(drawn(), (long long)w * h);
-  at("cam")->localPosition.x += 0.01f;
-  t.Frames(1);
-  kept->Render(e(), {});
-  EXPECT_EQ(drawn(), (long long)w * h);
 }
 
 }  // namespace

@@ -28,26 +28,27 @@ bool FrameRenderer::Render(Engine& engine, const UiInputState& input, bool alway
   bool uiChanged = ui_.Prepare(engine, input, stats_);
   bool draw = always || sceneChanged || uiChanged || screen.width != drawn_.width || screen.height != drawn_.height;
   pixelsDrawn_ = 0;
+  drawnRects_.clear();
   if (draw) {
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     glViewport(0, 0, screen.width, screen.height);
     bool resized = screen.width != drawn_.width || screen.height != drawn_.height;
     bool remade = false;
-    if (kept_.Bind(screen.width, screen.height, &remade)) {
-      keptHolds_ = keptHolds_ && !remade;
-      DrawKept(screen, resized, uiChanged);
-      keptHolds_ = true;
+    if (targetKeeps_) {
+      DrawChanges(screen, resized, uiChanged);
+    } else if (kept_.Bind(screen.width, screen.height, &remade)) {
+      holds_ = holds_ && !remade;
+      DrawChanges(screen, resized, uiChanged);
       glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.id());
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
       glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height, GL_COLOR_BUFFER_BIT,
                         GL_NEAREST);
       glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-    } else {  // straight onto the target
+    } else {  // straight onto the target, whole
       glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-      scene_.Submit(stats_);
-      ui_.Submit(stats_);
-      pixelsDrawn_ = (long long)screen.width * screen.height;
+      holds_ = false;
+      DrawChanges(screen, resized, uiChanged);
     }
     drawn_ = screen;
   }
@@ -55,24 +56,25 @@ bool FrameRenderer::Render(Engine& engine, const UiInputState& input, bool alway
   return draw;
 }
 
-void FrameRenderer::DrawKept(const ScreenSize& screen, bool resized, bool uiChanged) {
-  const long long whole = (long long)screen.width * screen.height;
-  damage_.clear();
-  bool patch = keptHolds_ && !resized && !uiChanged && scene_.Damage(&damage_);
+void FrameRenderer::DrawChanges(const ScreenSize& screen, bool resized, bool uiChanged) {
+  const PixelRect whole{0, 0, screen.width, screen.height};
+  bool patch = holds_ && !resized && !uiChanged && scene_.Damage(&drawnRects_);
+  holds_ = true;
   long long area = 0;
   if (patch) {
-    damage_ = JoinRects(std::move(damage_), kPatches);
-    for (const PixelRect& r : damage_) area += r.Area();
+    drawnRects_ = JoinRects(std::move(drawnRects_), kPatches);
+    for (const PixelRect& r : drawnRects_) area += r.Area();
   }
   // Drawing most of the frame in pieces costs more than drawing it whole.
-  if (!patch || area * 2 > whole) {
+  if (!patch || area * 2 > whole.Area()) {
     scene_.Submit(stats_);
     ui_.Submit(stats_);
-    pixelsDrawn_ = whole;
+    drawnRects_ = {whole};
+    pixelsDrawn_ = whole.Area();
     return;
   }
   glEnable(GL_SCISSOR_TEST);
-  for (const PixelRect& r : damage_) {
+  for (const PixelRect& r : drawnRects_) {
     glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
     scene_.Submit(stats_, &r);
     ui_.Submit(stats_);

@@ -44,6 +44,7 @@ std::unique_ptr<Backend> OffscreenBackend::Create(const BackendOptions& options,
   }
   b->renderer_ = FrameRenderer::Create(options.assetsRoot, std::move(firstPictures), error);
   if (!b->renderer_) return nullptr;
+  b->renderer_->TargetKeepsPixels(true);  // its frame buffer is only ever drawn by the renderer
   b->target_->Bind(options.width, options.height);
   // Each Render makes the context current, so this one may be made on
   // another thread than the one that draws.

@@ -97,6 +97,8 @@ std::unique_ptr<Backend> SdlBackend::Create(const BackendOptions& options, std::
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);  // not every driver can; then frames simply are not synced
   b->renderer_ = FrameRenderer::Create(options.assetsRoot, std::move(firstPictures), error);
   if (!b->renderer_) return nullptr;
+  b->copy_ = SubBufferCopy::For(b->window_);
+  b->renderer_->TargetKeepsPixels(b->copy_ != nullptr);
   SDL_StopTextInput();  // on only while a text entry is selected
   b->audio_ = SdlAudio::Open();
   return b;
@@ -265,10 +267,16 @@ void SdlBackend::FollowTextEntry(Engine& engine) {
 }
 
 // A frame whose picture is the one on screen (a still menu, a pause panel
-// over a still street) is neither drawn nor swapped.
+// over a still street) is neither drawn nor swapped. Where the back buffer
+// can be shown by copying, it is never swapped: only what a frame drew
+// again is copied to the screen (all of it after a screenshot or when the
+// window was uncovered).
 void SdlBackend::Render(Engine& engine) {
   SDL_GL_MakeCurrent(window_, context_);
-  if (renderer_->Render(engine, input_, redraw_)) SDL_GL_SwapWindow(window_);
+  bool drawn = renderer_->Render(engine, input_, redraw_);
+  const PixelRect whole{0, 0, engine.screen().width, engine.screen().height};
+  if (drawn && !copy_) SDL_GL_SwapWindow(window_);
+  else if (drawn) copy_->Show(redraw_ ? std::vector<PixelRect>{whole} : renderer_->drawnRects());
   redraw_ = false;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Backend.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SubBufferCopy.h"
 
 namespace eng {
 
@@ -45,6 +46,7 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<FrameRenderer> renderer_;
+  std::unique_ptr<SubBufferCopy> copy_;  // null: frames are shown by swapping
   std::unique_ptr<SdlAudio> audio_;
   UiInputState input_;
   bool textInput_ = false;

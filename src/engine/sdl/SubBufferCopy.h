@@ -1,0 +1,28 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/sdl/ScreenDamage.h"
+
+namespace eng {
+
+// Shows pieces of a window's back buffer without swapping it
+// (GLX_MESA_copy_sub_buffer, on X11 with Mesa's GL): the back buffer then
+// still holds the frame, so the next one draws only what changed, and only
+// that goes to the screen. Null where the window system has no such copy;
+// the window then swaps whole frames.
+class SubBufferCopy {
+ public:
+  static std::unique_ptr<SubBufferCopy> For(SDL_Window* window);
+  // Puts these pixels of the back buffer (GL's way up) on the screen.
+  void Show(const std::vector<PixelRect>& rects);
+
+ private:
+  void* display_ = nullptr;  // the X display and window, kept out of this header
+  unsigned long window_ = 0;
+  void (*copy_)() = nullptr;
+};
+
+}  // namespace eng
