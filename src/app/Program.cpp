@@ -90,7 +90,8 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         << "); set CURBSIDE_ASSETS to the assets folder" << std::endl;
     return 2;
   }
-  const bool draws = script && std::ranges::any_of(*script, [](const Command& c) { return c.verb == Verb::Screenshot; });
+  const bool draws =
+      script && std::any_of(script->begin(), script->end(), [](const Command& c) { return c.verb == Verb::Screenshot; });
   auto game = Runtime::Create(*options, *assets, &error, draws);
   if (!game) {
     err << "curbside: " << error << std::endl;
