@@ -18,7 +18,8 @@ range of the paired ratios:
   (bench/floor/egl_png);
 - the idle title and the idle street in the window at --fps 60: CPU cores
   (user + system time of all threads over S seconds after a 3 s start) and
-  frames a second shown (swaps; a still picture is not shown again), against
+  frames a second shown (swaps, or frames copied out of a back buffer that
+  is never swapped; a still picture is not shown again), against
   the floor clearing and swapping at 60;
 - peak memory (VmHWM) of the windowed street, against the idle floor window.
 
@@ -133,8 +134,8 @@ def report(name, unit, floor, results, labels, fmt="{:.0f}"):
     for label, values in zip(labels, results):
         med = statistics.median(values)
         ratios = [v / f for v, f in zip(values, floor) if f > 0]
-        print(f"  {label:<28} {fmt.format(med):>8} {unit}  ratio {med / f_med:.2f}x "
-              f"({min(ratios):.2f}-{max(ratios):.2f} paired)")
+        print(f"  {label:<28} {fmt.format(med):>8} {unit}  ({fmt.format(min(values))}-{fmt.format(max(values))})  "
+              f"ratio {med / f_med:.2f}x ({min(ratios):.2f}-{max(ratios):.2f} paired)")
 
 
 def main():
