@@ -247,10 +247,10 @@ TEST_F(FrontEnd, TheInterfaceLayerBlendsAsDrawnAndFollowsBothSides) {
   EXPECT_PRED2(near, Take().At(640, 360), half({0, 255, 0}, {0, 0, 0}));
 }
 
-// A frame that differs from the last one in a few places draws only those
-// again into the kept picture, and shows just what drawing it whole shows.
-// A change of the view, of how many things are drawn or of the interface
-// draws it whole.
+// A frame that differs from the last one in a few places (instances of the
+// scene, pictures of the interface) draws only those again, and shows just
+// what drawing it whole shows. A change of the view, the lamps or of how
+// many things are drawn draws it whole.
 TEST_F(FrontEnd, AFrameDrawsAgainOnlyWhereItChanged) {
   assets.Scene("s", R"({"objects": [
     {"name": "cam", "position": [0, 1, -8],
@@ -265,13 +265,17 @@ TEST_F(FrontEnd, AFrameDrawsAgainOnlyWhereItChanged) {
      "components": [{"class": "MeshRenderer", "mesh": "box", "color": [1, 1, 1, 0.4]}]},
     {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "components": [{"class": "Canvas"}],
      "children": [{"name": "veil", "rect": {"anchor": [0, 0.5], "pivot": [0, 0.5], "size": [500, 300]},
-                   "components": [{"class": "Image", "color": [0, 1, 0, 0.5]}]}]}
+                   "components": [{"class": "Image", "color": [0, 1, 0, 0.5]}]},
+                  {"name": "badge", "rect": {"anchor": [1, 1], "pivot": [1, 1], "size": [80, 80]},
+                   "components": [{"class": "Image", "color": [1, 1, 0, 0.8]}]}]}
   ]})");
   // Into a kept picture copied out whole, and straight into a frame buffer
   // that keeps its pixels (the off-screen one, a window shown by copying).
   for (bool keeps : {false, true}) {
     SCOPED_TRACE(keeps ? "straight into the target" : "into the kept picture");
     ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
+    Object* badge = e().Find("Canvas/badge");  // found while shown
+    badge->SetActive(false);
     t.Frames(1);
     backend->Render(e());  // the off-screen context and frame buffer, current
     std::string error;
@@ -299,7 +303,14 @@ TEST_F(FrontEnd, AFrameDrawsAgainOnlyWhereItChanged) {
         {"the ball hides", [&] { at("right")->SetActive(false); }, true},
         {"the camera turns", [&] { at("cam")->localRotation = glm::angleAxis(0.05f, glm::vec3(0, 1, 0)); }, true},
         {"the lamp moves", [&] { at("lamp")->localPosition.x += 0.2f; }, true},
-        {"the interface changes", [&] { at("Canvas/veil")->Get<Image>()->color = Color(1, 0, 0, 0.5f); }, true},
+        {"a picture of the interface changes", [&] { at("Canvas/veil")->Get<Image>()->color = Color(1, 0, 0, 0.5f); },
+         false},
+        {"a picture joins the interface", [&] { badge->SetActive(true); }, true},
+        {"it moves", [&] { badge->localPosition.x -= 200; }, false},
+        {"it changes with the box", [&] {
+           badge->Get<Image>()->color = Color(0, 1, 1, 0.8f);
+           at("left")->localPosition.y -= 0.4f;
+         }, false},
         {"the glass moves again", [&] { at("glass")->localPosition.y += 0.3f; }, false},
     };
     for (const Change& c : changes) {

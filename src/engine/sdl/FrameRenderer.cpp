@@ -58,7 +58,7 @@ bool FrameRenderer::Render(Engine& engine, const UiInputState& input, bool alway
 
 void FrameRenderer::DrawChanges(const ScreenSize& screen, bool resized, bool uiChanged) {
   const PixelRect whole{0, 0, screen.width, screen.height};
-  bool patch = holds_ && !resized && !uiChanged && scene_.Damage(&drawnRects_);
+  bool patch = holds_ && !resized && scene_.Damage(&drawnRects_) && (!uiChanged || ui_.Damage(&drawnRects_));
   holds_ = true;
   long long area = 0;
   if (patch) {

@@ -411,11 +411,35 @@ bool UiRenderer::Prepare(Engine& engine, const UiInputState& input, RenderStats&
   Upload(stats);
   firstPictures_.reset();
   screenSize_ = {float(screen.width), float(screen.height)};
-  bool changed = stats.textureUploads != uploads || vertices_.size() != lastVertices_.size() ||
-                 batches_ != lastBatches_ ||
+  uploaded_ = stats.textureUploads != uploads;
+  bool changed = uploaded_ || vertices_.size() != lastVertices_.size() || batches_ != lastBatches_ ||
                  std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) != 0;
-  if (changed) layerDrawn_ = false;
+  if (changed) {
+    // The layer still holds the last quads where none changed.
+    layerHoldsLast_ = layerDrawn_;
+    layerDrawn_ = false;
+    changed_.clear();
+    if (!Damage(&changed_)) layerHoldsLast_ = false;
+  }
   return changed;
+}
+
+bool UiRenderer::Damage(std::vector<PixelRect>* out) const {
+  if (uploaded_ || vertices_.size() != lastVertices_.size() || batches_ != lastBatches_) return false;
+  const int w = int(screenSize_.x), h = int(screenSize_.y);
+  auto rect = [&](const Vertex* q) {  // the six vertices of a quad; y down
+    float x0 = std::min(q[0].x, q[2].x), x1 = std::max(q[0].x, q[2].x);
+    float y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
+    auto at = [](float v, int limit) { return int(std::clamp(v, 0.0f, float(limit))); };
+    return PixelRect{at(std::floor(x0) - 1, w), at(float(h) - std::ceil(y1) - 1, h), at(std::ceil(x1) + 1, w),
+                     at(float(h) - std::floor(y0) + 1, h)};
+  };
+  for (size_t i = 0; i + 5 < vertices_.size(); i += 6)
+    if (std::memcmp(&vertices_[i], &lastVertices_[i], 6 * sizeof(Vertex)) != 0) {
+      out->push_back(rect(&vertices_[i]));
+      out->push_back(rect(&lastVertices_[i]));
+    }
+  return true;
 }
 
 // A layer texture of the screen's size, with a frame buffer to draw into
@@ -441,7 +465,7 @@ bool UiRenderer::LayerFits() {
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
   layerWidth_ = w;
   layerHeight_ = h;
-  layerDrawn_ = false;
+  layerDrawn_ = layerHoldsLast_ = false;
   if (!complete) {
     glDeleteFramebuffers(1, &layerFbo_);
     glDeleteTextures(1, &layerTexture_);
@@ -522,13 +546,30 @@ void UiRenderer::Submit(RenderStats& stats) {
   if (!layerDrawn_) {
     // The layer keeps its colours multiplied by their cover, so that laying
     // it over the scene blends as drawing each quad onto the scene would.
-    GLint previous = 0;
+    // Where it holds the last quads, only the places that changed are drawn
+    // again, each with every quad (under the scissor, kept as it was).
+    GLint previous = 0, box[4];
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, layerFbo_);
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawQuads(stats);
+    if (!layerHoldsLast_) {
+      glDisable(GL_SCISSOR_TEST);
+      glClear(GL_COLOR_BUFFER_BIT);
+      DrawQuads(stats);
+    } else {
+      glEnable(GL_SCISSOR_TEST);
+      for (const PixelRect& r : JoinRects(changed_, 2)) {
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawQuads(stats);
+      }
+    }
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    else glDisable(GL_SCISSOR_TEST);
+    glScissor(box[0], box[1], box[2], box[3]);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     FindCover();
     // The cover goes after the quads in the same buffer.

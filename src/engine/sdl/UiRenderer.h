@@ -10,6 +10,7 @@
 #include "engine/sdl/Gl.h"
 #include "engine/sdl/Glyphs.h"
 #include "engine/sdl/PicturePrefetch.h"
+#include "engine/sdl/ScreenDamage.h"
 
 namespace eng {
 
@@ -46,6 +47,10 @@ class UiRenderer {
   // Lays out the frame's quads and uploads the textures that changed;
   // false when the frame is exactly the last one prepared.
   bool Prepare(Engine& engine, const UiInputState& input, RenderStats& stats);
+  // Where the prepared quads differ from the last ones (pixels, GL's way
+  // up): where each changed quad was and is. False when that cannot tell
+  // (another number of quads or batches, an upload, a new layer).
+  bool Damage(std::vector<PixelRect>* out) const;
   // Draws the prepared quads over what is on the frame buffer.
   void Submit(RenderStats& stats);
 
@@ -107,6 +112,9 @@ class UiRenderer {
   GLuint layerFbo_ = 0, layerTexture_ = 0;
   int layerWidth_ = 0, layerHeight_ = 0;
   bool layerDrawn_ = false;    // the layer holds the prepared quads
+  bool layerHoldsLast_ = false;  // ... or the last ones, redrawn where `changed_` says
+  bool uploaded_ = false;        // the last Prepare uploaded a texture
+  std::vector<PixelRect> changed_;
   std::vector<Vertex> cover_;  // where the layer goes over the scene
 };
 
