@@ -61,7 +61,8 @@ var dynCall = function (signature, pointer, args) { return getWasmTableEntry(poi
   // first wait while the rest is on its way.
   Module.dataOnItsWay = true;
   function showProgress(e) {
-    if (e.total) fill.style.width = (100 * e.loaded / e.total) + '%';
+    // (Compressed, the bytes arrived may count as unpacked: at most a full bar.)
+    if (e.total) fill.style.width = Math.min(100, 100 * e.loaded / e.total) + '%';
   }
   function get(name, type, progress) {  // a promise of the file's contents
     var xhr = Module.asked && Module.asked[name];

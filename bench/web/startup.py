@@ -24,7 +24,7 @@ def first_frame(page, url):
 
 def main():
     build, rounds = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 9
-    server = serve(build)
+    server = serve(build)  # as the files are: on localhost compressing them only adds work
     base = f'http://127.0.0.1:{server.server_address[1]}/'
     page = Page(base + 'floor.html', tempfile.mkdtemp(prefix='curbside-startup-'))
     page.cdp('Network.enable')  # without it the cache stays on

@@ -11,6 +11,8 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'web'))
+from serve import CompressingHandler  # noqa: E402
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.options import Options
@@ -290,8 +292,10 @@ def store_rows(files):
             db.close()
 
 
-def serve(folder):
-    class Quiet(http.server.SimpleHTTPRequestHandler):
+def serve(folder, compressed=False):
+    """A server for `folder` on a free localhost port; `compressed`: as
+    `scripts/web --serve` sends it (web/serve.py), gzip-compressed."""
+    class Quiet(CompressingHandler if compressed else http.server.SimpleHTTPRequestHandler):
         def log_message(self, *args):
             pass
     handler = functools.partial(Quiet, directory=folder)
@@ -311,11 +315,12 @@ def run_test(test):
     BUILD_WEB_DIR on a free localhost port and calls test(base address,
     screenshot folder), which returns whether every check held; the
     screenshots go to OUT_DIR (default: a temporary folder, printed), to be
-    looked at. Returns the exit status."""
+    looked at. The files go out compressed, as `scripts/web --serve` sends
+    them. Returns the exit status."""
     build = sys.argv[1]
     out = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix='curbside-web-shots-')
     os.makedirs(out, exist_ok=True)
-    server = serve(build)
+    server = serve(build, compressed=True)
     try:
         good = test(f'http://127.0.0.1:{server.server_address[1]}', out)
     finally:
