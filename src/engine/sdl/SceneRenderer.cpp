@@ -230,6 +230,7 @@ bool SceneRenderer::Prepare(Engine& engine, int width, int height) {
   std::swap(frame_, last_);
   width_ = width;
   height_ = height;
+  rects_.clear();
   for (Batches* batches : {&frame_.solid, &frame_.clear})
     for (auto& [name, list] : *batches) list.clear();
   frame_.view = {};
@@ -358,9 +359,14 @@ const std::vector<SceneRenderer::Instance>& SceneRenderer::Reaching(const std::s
                                                                    const std::vector<Instance>& list,
                                                                    const PixelRect* only) {
   if (!only) return list;
+  std::vector<PixelRect>& rects = rects_[&list];
+  if (rects.size() != list.size()) {
+    rects.clear();
+    for (const Instance& in : list) rects.push_back(RectOf(frame_.view.viewProj, in, mesh, width_, height_));
+  }
   reaching_.clear();
-  for (const Instance& in : list)
-    if (RectOf(frame_.view.viewProj, in, mesh, width_, height_).Meets(*only)) reaching_.push_back(in);
+  for (size_t i = 0; i < list.size(); ++i)
+    if (rects[i].Meets(*only)) reaching_.push_back(list[i]);
   return reaching_;
 }
 

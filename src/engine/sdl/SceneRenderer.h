@@ -90,6 +90,9 @@ class SceneRenderer {
   Frame frame_, last_;
   int width_ = 0, height_ = 0;  // of the prepared frame
   std::vector<Instance> reaching_;
+  // The pixels each instance of a batch can cover, worked out once a frame
+  // for the rectangles drawn again.
+  std::map<const std::vector<Instance>*, std::vector<PixelRect>> rects_;
   LitShapes shapes_;
 };
 
