@@ -20,9 +20,10 @@ class SubBufferCopy {
   void Show(const std::vector<PixelRect>& rects);
 
  private:
-  void* display_ = nullptr;  // the X display and window, kept out of this header
-  unsigned long window_ = 0;
-  void (*copy_)() = nullptr;
+  // The X display and window, kept out of this header; unused where there is no X11.
+  [[maybe_unused]] void* display_ = nullptr;
+  [[maybe_unused]] unsigned long window_ = 0;
+  [[maybe_unused]] void (*copy_)() = nullptr;
 };
 
 }  // namespace eng
