@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/sdl/Gl.h"
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <GL/glx.h>
 #endif
@@ -12,10 +14,24 @@ namespace eng {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 using GlxCopy = void (*)(Display*, GLXDrawable, int x, int y, int width, int height);
+
+namespace {
+
+// Mesa's software rasterisers name themselves in the renderer string.
+bool SoftwareRasteriser() {
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return false;
+  for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+    if (std::strstr(renderer, name)) return true;
+  return false;
+}
+
+}  // namespace
 #endif
 
 std::unique_ptr<SubBufferCopy> SubBufferCopy::For([[maybe_unused]] SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
+  if (!SoftwareRasteriser()) return nullptr;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;

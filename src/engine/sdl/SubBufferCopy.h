@@ -11,8 +11,11 @@ namespace eng {
 // Shows pieces of a window's back buffer without swapping it
 // (GLX_MESA_copy_sub_buffer, on X11 with Mesa's GL): the back buffer then
 // still holds the frame, so the next one draws only what changed, and only
-// that goes to the screen. Null where the window system has no such copy;
-// the window then swaps whole frames.
+// that goes to the screen. Only for a software rasteriser, which has no
+// vertical sync to lose and pays for every pixel a swap copies; a GPU swaps
+// cheaply and in step with the display, where unsynced copies could tear.
+// Null elsewhere, or where the window system has no such copy: the window
+// then swaps whole frames. The window's GL context must be current.
 class SubBufferCopy {
  public:
   static std::unique_ptr<SubBufferCopy> For(SDL_Window* window);
