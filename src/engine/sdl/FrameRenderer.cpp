@@ -26,14 +26,14 @@ bool FrameRenderer::Render(Engine& engine, const UiInputState& input, bool alway
   // Both halves are prepared every frame, so that each remembers this one.
   bool sceneChanged = scene_.Prepare(engine, screen.width, screen.height);
   bool uiChanged = ui_.Prepare(engine, input, stats_);
-  bool draw = always || sceneChanged || uiChanged || screen.width != drawn_.width || screen.height != drawn_.height;
+  const bool resized = screen.width != drawn_.width || screen.height != drawn_.height;
+  bool draw = always || sceneChanged || uiChanged || resized;
   pixelsDrawn_ = 0;
   drawnRects_.clear();
   if (draw) {
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     glViewport(0, 0, screen.width, screen.height);
-    bool resized = screen.width != drawn_.width || screen.height != drawn_.height;
     bool remade = false;
     if (targetKeeps_) {
       DrawChanges(screen, resized, uiChanged);

@@ -114,7 +114,6 @@ SceneRenderer::Instance MakeInstance(const glm::mat4& model, const glm::mat3& no
   return in;
 }
 
-// A flat disc instance of the cylinder mesh, for a blob shadow; no lamp lights it.
 // The pixels an instance of `mesh` can cover.
 PixelRect RectOf(const glm::mat4& viewProj, const SceneRenderer::Instance& in, std::string_view mesh, int width,
                  int height) {
@@ -155,6 +154,21 @@ size_t NonEmpty(const Batches& m) {
   return n;
 }
 
+// Two frames' batches side by side: false when they differ in shape (a mesh
+// drawn in one only, another number of instances) or `same(name, now, was)`
+// says false for a mesh's two lists, which then are of one length.
+template <class Batches, class Same>
+bool SameShape(const Batches& now, const Batches& was, Same same) {
+  if (NonEmpty(now) != NonEmpty(was)) return false;
+  for (auto& [name, list] : now) {
+    if (list.empty()) continue;
+    auto it = was.find(name);
+    if (it == was.end() || it->second.size() != list.size() || !same(name, list, it->second)) return false;
+  }
+  return true;
+}
+
+// A flat disc instance of the cylinder mesh, for a blob shadow; no lamp lights it.
 SceneRenderer::Instance Disc(glm::vec3 at, float radius, float alpha) {
   glm::mat4 m = glm::scale(glm::translate(glm::mat4(1), at), glm::vec3(radius * 2, 0.01f, radius * 2));
   return MakeInstance(m, glm::mat3(1), Color(0, 0, 0, alpha), glm::vec4(-1));
@@ -321,38 +335,25 @@ bool SceneRenderer::Prepare(Engine& engine, int width, int height) {
 bool SceneRenderer::View::operator==(const View& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
 
 bool SceneRenderer::Frame::operator==(const Frame& o) const {
-  auto same = [](const Batches& a, const Batches& b) {
-    if (NonEmpty(a) != NonEmpty(b)) return false;
-    for (auto& [name, list] : a) {
-      if (list.empty()) continue;
-      auto it = b.find(name);
-      if (it == b.end() || it->second.size() != list.size() ||
-          std::memcmp(list.data(), it->second.data(), list.size() * sizeof(Instance)) != 0)
-        return false;
-    }
-    return true;
+  auto same = [](const std::string&, const std::vector<Instance>& a, const std::vector<Instance>& b) {
+    return std::memcmp(a.data(), b.data(), a.size() * sizeof(Instance)) == 0;
   };
-  return view == o.view && same(solid, o.solid) && same(clear, o.clear);
+  return view == o.view && SameShape(solid, o.solid, same) && SameShape(clear, o.clear, same);
 }
 
 bool SceneRenderer::Damage(std::vector<PixelRect>* out) const {
   const View& view = frame_.view;
   if (!(view == last_.view)) return false;
   if (!view.camera) return true;  // a cleared frame, the same as before
-  for (auto [now, was] : {std::pair{&frame_.solid, &last_.solid}, std::pair{&frame_.clear, &last_.clear}}) {
-    if (NonEmpty(*now) != NonEmpty(*was)) return false;
-    for (auto& [name, list] : *now) {
-      if (list.empty()) continue;
-      auto it = was->find(name);
-      if (it == was->end() || it->second.size() != list.size()) return false;
-      for (size_t i = 0; i < list.size(); ++i)
-        if (std::memcmp(&list[i], &it->second[i], sizeof(Instance)) != 0) {
-          out->push_back(RectOf(view.viewProj, list[i], name, width_, height_));
-          out->push_back(RectOf(view.viewProj, it->second[i], name, width_, height_));
-        }
-    }
-  }
-  return true;
+  auto changes = [&](const std::string& name, const std::vector<Instance>& now, const std::vector<Instance>& was) {
+    for (size_t i = 0; i < now.size(); ++i)
+      if (std::memcmp(&now[i], &was[i], sizeof(Instance)) != 0) {
+        out->push_back(RectOf(view.viewProj, now[i], name, width_, height_));
+        out->push_back(RectOf(view.viewProj, was[i], name, width_, height_));
+      }
+    return true;
+  };
+  return SameShape(frame_.solid, last_.solid, changes) && SameShape(frame_.clear, last_.clear, changes);
 }
 
 const std::vector<SceneRenderer::Instance>& SceneRenderer::Reaching(const std::string& mesh,

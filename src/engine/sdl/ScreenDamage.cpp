@@ -12,6 +12,12 @@ PixelRect PixelRect::Join(const PixelRect& o) const {
   return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
 }
 
+PixelRect PixelRect::Around(float left, float bottom, float right, float top, int width, int height) {
+  auto clampTo = [](float v, int limit) { return int(std::clamp(v, 0.0f, float(limit))); };
+  return {clampTo(std::floor(left) - 1, width), clampTo(std::floor(bottom) - 1, height),
+          clampTo(std::ceil(right) + 1, width), clampTo(std::ceil(top) + 1, height)};
+}
+
 PixelRect ScreenRect(const glm::mat4& viewProj, glm::vec3 lo, glm::vec3 hi, int width, int height) {
   const PixelRect whole{0, 0, width, height};
   float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
@@ -22,9 +28,7 @@ PixelRect ScreenRect(const glm::mat4& viewProj, glm::vec3 lo, glm::vec3 hi, int 
     float x = (c.x / c.w * 0.5f + 0.5f) * float(width), y = (c.y / c.w * 0.5f + 0.5f) * float(height);
     left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
   }
-  auto clampTo = [](float v, int limit) { return int(std::clamp(v, 0.0f, float(limit))); };
-  PixelRect r{clampTo(std::floor(left) - 1, width), clampTo(std::floor(bottom) - 1, height),
-              clampTo(std::ceil(right) + 1, width), clampTo(std::ceil(top) + 1, height)};
+  PixelRect r = PixelRect::Around(left, bottom, right, top, width, height);
   return r.Area() ? r : PixelRect{};
 }
 

@@ -12,6 +12,9 @@ struct PixelRect {
   long long Area() const { return x1 > x0 && y1 > y0 ? (long long)(x1 - x0) * (y1 - y0) : 0; }
   bool Meets(const PixelRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
   PixelRect Join(const PixelRect& o) const;
+  // The whole pixels a span of a `width` x `height` frame touches (GL's way
+  // up, in pixels), a pixel more all round, within the frame.
+  static PixelRect Around(float left, float bottom, float right, float top, int width, int height);
   bool operator==(const PixelRect&) const = default;
 };
 

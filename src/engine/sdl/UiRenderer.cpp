@@ -411,34 +411,40 @@ bool UiRenderer::Prepare(Engine& engine, const UiInputState& input, RenderStats&
   Upload(stats);
   firstPictures_.reset();
   screenSize_ = {float(screen.width), float(screen.height)};
-  uploaded_ = stats.textureUploads != uploads;
-  bool changed = uploaded_ || vertices_.size() != lastVertices_.size() || batches_ != lastBatches_ ||
+  // The same quads in the same batches, with no new texture: what changed
+  // is where quads differ.
+  const bool sameShape =
+      stats.textureUploads == uploads && vertices_.size() == lastVertices_.size() && batches_ == lastBatches_;
+  bool changed = !sameShape ||
                  std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) != 0;
   if (changed) {
-    // The layer still holds the last quads where none changed.
-    layerHoldsLast_ = layerDrawn_;
-    layerDrawn_ = false;
     changed_.clear();
-    if (!Damage(&changed_)) layerHoldsLast_ = false;
+    changesKnown_ = sameShape;
+    if (sameShape) FindChanges();
+    // The layer still holds the last quads where none changed.
+    layerHoldsLast_ = layerDrawn_ && changesKnown_;
+    layerDrawn_ = false;
   }
   return changed;
 }
 
-bool UiRenderer::Damage(std::vector<PixelRect>* out) const {
-  if (uploaded_ || vertices_.size() != lastVertices_.size() || batches_ != lastBatches_) return false;
+void UiRenderer::FindChanges() {
   const int w = int(screenSize_.x), h = int(screenSize_.y);
   auto rect = [&](const Vertex* q) {  // the six vertices of a quad; y down
     float x0 = std::min(q[0].x, q[2].x), x1 = std::max(q[0].x, q[2].x);
     float y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
-    auto at = [](float v, int limit) { return int(std::clamp(v, 0.0f, float(limit))); };
-    return PixelRect{at(std::floor(x0) - 1, w), at(float(h) - std::ceil(y1) - 1, h), at(std::ceil(x1) + 1, w),
-                     at(float(h) - std::floor(y0) + 1, h)};
+    return PixelRect::Around(x0, float(h) - y1, x1, float(h) - y0, w, h);
   };
   for (size_t i = 0; i + 5 < vertices_.size(); i += 6)
     if (std::memcmp(&vertices_[i], &lastVertices_[i], 6 * sizeof(Vertex)) != 0) {
-      out->push_back(rect(&vertices_[i]));
-      out->push_back(rect(&lastVertices_[i]));
+      changed_.push_back(rect(&vertices_[i]));
+      changed_.push_back(rect(&lastVertices_[i]));
     }
+}
+
+bool UiRenderer::Damage(std::vector<PixelRect>* out) const {
+  if (!changesKnown_) return false;
+  out->insert(out->end(), changed_.begin(), changed_.end());
   return true;
 }
 

@@ -47,9 +47,10 @@ class UiRenderer {
   // Lays out the frame's quads and uploads the textures that changed;
   // false when the frame is exactly the last one prepared.
   bool Prepare(Engine& engine, const UiInputState& input, RenderStats& stats);
-  // Where the prepared quads differ from the last ones (pixels, GL's way
-  // up): where each changed quad was and is. False when that cannot tell
-  // (another number of quads or batches, an upload, a new layer).
+  // After a Prepare that found a change: where the prepared quads differ
+  // from the last ones (pixels, GL's way up), where each changed quad was
+  // and is. False when that cannot tell (another number of quads or
+  // batches, an upload).
   bool Damage(std::vector<PixelRect>* out) const;
   // Draws the prepared quads over what is on the frame buffer.
   void Submit(RenderStats& stats);
@@ -95,6 +96,8 @@ class UiRenderer {
   bool LayerFits();
   void DrawQuads(RenderStats& stats);
   void FindCover();
+  // Where quads of the same layout differ from the last ones, into `changed_`.
+  void FindChanges();
 
   GLuint program_ = 0, vao_ = 0, vbo_ = 0;
   GLint screen_ = -1, uvScale_ = -1;
@@ -113,7 +116,7 @@ class UiRenderer {
   int layerWidth_ = 0, layerHeight_ = 0;
   bool layerDrawn_ = false;    // the layer holds the prepared quads
   bool layerHoldsLast_ = false;  // ... or the last ones, redrawn where `changed_` says
-  bool uploaded_ = false;        // the last Prepare uploaded a texture
+  bool changesKnown_ = false;    // the last change found is where `changed_` says
   std::vector<PixelRect> changed_;
   std::vector<Vertex> cover_;  // where the layer goes over the scene
 };
