@@ -27,6 +27,6 @@ target_compile_definitions(curbside_thirdparty INTERFACE FMT_HEADER_ONLY)
 target_link_libraries(curbside_thirdparty INTERFACE curbside_recast ${web_lib}/libBulletDynamics.a
   ${web_lib}/libBulletCollision.a ${web_lib}/libLinearMath.a ${web_lib}/libsqlite3.a)
 add_library(curbside_frontend_deps INTERFACE)
-target_include_directories(curbside_frontend_deps SYSTEM INTERFACE ${CURBSIDE_WEB_PREFIX}/include/SDL2)
-target_link_libraries(curbside_frontend_deps INTERFACE ${web_lib}/libSDL2_ttf.a ${web_lib}/libfreetype.a
-  ${web_lib}/libSDL2.a)
+target_include_directories(curbside_frontend_deps SYSTEM INTERFACE ${CURBSIDE_WEB_PREFIX}/include/SDL2
+  ${CURBSIDE_WEB_PREFIX}/include/freetype2)
+target_link_libraries(curbside_frontend_deps INTERFACE ${web_lib}/libfreetype.a ${web_lib}/libSDL2.a)

@@ -1,12 +1,13 @@
 #pragma once
-#include <SDL_ttf.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/sdl/Atlas.h"
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
 
 namespace eng {
 
@@ -17,8 +18,8 @@ inline constexpr const char* kUiFont = "fonts/wqy-microhei.ttc";
 inline constexpr const char* kTitleFont = "fonts/wqy-microhei-title.ttf";
 
 // Glyphs of one font at any pixel size, each rasterised once into the atlas
-// (white, coverage in alpha, so the text colour tints them). Characters the
-// font lacks show as "?".
+// (white, coverage in alpha, so the text colour tints them) by FreeType.
+// Characters the font lacks show as "?".
 class Glyphs {
  public:
   // Null with `error` set when the font cannot be opened. Where `fontPath`
@@ -28,12 +29,15 @@ class Glyphs {
   static std::unique_ptr<Glyphs> Open(const std::string& fontPath, Atlas& atlas, std::string* error,
                                       const std::string& standIn = "");
   ~Glyphs();
+  Glyphs(const Glyphs&) = delete;
+  Glyphs& operator=(const Glyphs&) = delete;
 
   struct Glyph {
     Atlas::Slot slot;  // empty (w = 0) for blank glyphs
     float advance = 0;
   };
-  // The bitmap spans the font's whole height from the line top.
+  // The bitmap spans the font's whole height from the line top (more where
+  // the glyph reaches above or below), and its advance or more in width.
   const Glyph& Get(char32_t c, int px);
   int LineHeight(int px);
   int FontHeight(int px);
@@ -41,16 +45,21 @@ class Glyphs {
   bool standingIn() const { return !waitingFor_.empty(); }
 
  private:
-  Glyphs(TTF_Font* font, Atlas& atlas) : font_(font), atlas_(atlas) {}
+  struct Metrics {
+    int ascent = 0, height = 0, lineSkip = 0;
+  };
+  Glyphs(FT_LibraryRec_* library, FT_FaceRec_* face, Atlas& atlas) : library_(library), face_(face), atlas_(atlas) {}
   void Size(int px);
   void TakeFullFont();
-  TTF_Font* font_;
+  FT_LibraryRec_* library_;
+  FT_FaceRec_* face_;
   std::string waitingFor_;  // the full font, while the stand-in serves
   Atlas& atlas_;
   int size_ = 0;
   int rasterised_ = 0;
   std::map<std::pair<int, char32_t>, Glyph> glyphs_;
-  std::map<int, std::pair<int, int>> metrics_;  // px -> line skip, font height
+  Metrics sized_;  // of size_
+  std::map<int, Metrics> metrics_;
 };
 
 }  // namespace eng
