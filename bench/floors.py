@@ -21,7 +21,17 @@ range of the paired ratios:
   frames a second shown (swaps, or frames copied out of a back buffer that
   is never swapped; a still picture is not shown again), against
   the floor clearing and swapping at 60;
+- the moving street: the same in the window while the player walks and the
+  camera turns (a script holds `w` and `left` and plays on at the real frame
+  rate), so that every frame's view differs from the last;
 - peak memory (VmHWM) of the windowed street, against the idle floor window.
+
+--callgrind N instead counts the instructions of one moving street frame
+(drawing and showing it, `SdlBackend::Render`) on one llvmpipe thread under
+valgrind's callgrind, steady: runs of 6+N and 6+2N frames with `w` and
+`left` held, their difference over N (valgrind: `scripts/install-deps
+--bench`). Instruction counts hardly change with the machine's load, where
+timings do.
 
 Give two builds (before and after a change) to compare them in one run.
 """
@@ -41,6 +51,8 @@ TICKS = os.sysconf("SC_CLK_TCK")
 SAVE_SCRIPT = "".join(s + "\n" for s in [
     "step", "tap Canvas/main1/play", "step", "tap Canvas/main2/dataobj1/empty",
     "tap Canvas/createfile/box/default", "wait 5.1", "expect scene game", "pref set newcomer1 int 2", "quit"])
+# The player walks on while the camera turns: every frame sees the street anew.
+WALK_SCRIPT = "key down w\nkey down left\nplay 86400\n"
 
 
 def pkg(*names):
@@ -119,6 +131,23 @@ def idle(cmd, env, seconds, work):
     return (c1 - c0) / TICKS / (t1 - t0), (s1 - s0) / (t1 - t0), peak
 
 
+def callgrind(b, env, saved, work, frames):
+    """Instructions of drawing and showing one moving street frame, steady, on one thread."""
+    counts = []
+    for n in (frames, 2 * frames):
+        script = os.path.join(work, f"cg{n}.script")
+        with open(script, "w") as f:
+            f.write(f"key down w\nkey down left\nstep 6\nstep {n}\nquit\n")
+        out = os.path.join(work, f"cg{n}.out")
+        subprocess.check_call(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
+                               "--toggle-collect=eng::SdlBackend::Render*", b, "--fps", "60", "--scene", "game",
+                               "--data-dir", fresh(work, saved), "--script", script],
+                              env=dict(env, LP_NUM_THREADS="0"), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(out) as f:
+            counts.append(next(int(line.split()[1]) for line in f if line.startswith("summary:")))
+    return (counts[1] - counts[0]) / frames
+
+
 def fresh(work, saved=None):
     d = tempfile.mkdtemp(dir=work)
     if saved:
@@ -144,6 +173,8 @@ def main():
     ap.add_argument("--idle-runs", type=int, default=3, help="runs of each idle figure")
     ap.add_argument("--seconds", type=float, default=10, help="length of an idle measurement")
     ap.add_argument("--only", choices=["start", "idle"], help="only the start-up or only the idle figures")
+    ap.add_argument("--callgrind", type=int, metavar="N",
+                    help="only the instructions of a moving street frame, over N frames")
     ap.add_argument("bins", nargs="+", help="game binaries (build/curbside)")
     args = ap.parse_args()
     bins = [os.path.abspath(b) for b in args.bins]
@@ -158,7 +189,7 @@ def main():
         env.pop("SDL_VIDEODRIVER", None)
         script = {}
         for name, text in {"frame": "step 1\nquit\n", "png": f"screenshot {work}/title.png\nquit\n",
-                           "save": SAVE_SCRIPT}.items():
+                           "save": SAVE_SCRIPT, "walk": WALK_SCRIPT}.items():
             script[name] = os.path.join(work, name + ".script")
             with open(script[name], "w") as f:
                 f.write(text)
@@ -166,6 +197,11 @@ def main():
         subprocess.check_call([bins[0], "--headless", "--data-dir", saved, "--script", script["save"]],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         clear_swap, egl_png = os.path.join(work, "clear_swap"), os.path.join(work, "egl_png")
+        if args.callgrind:
+            print("\nmoving street: instructions a frame (callgrind, one llvmpipe thread)")
+            for label, b in zip(labels, bins):
+                print(f"  {label:<28} {callgrind(b, env, saved, work, args.callgrind) / 1e6:>8.1f} M")
+            return
 
         def game(b, *extra, data=None):
             return [b, "--data-dir", data or fresh(work), *extra]
@@ -189,19 +225,25 @@ def main():
             return
 
         floor_idle, title_idle, street_idle = [], [[] for _ in bins], [[] for _ in bins]
+        moving = [[] for _ in bins]
         for _ in range(args.idle_runs):
             floor_idle.append(idle([clear_swap, "--frames", "1000000000", "--fps", "60"], env, args.seconds, work))
             for i, b in enumerate(bins):
                 title_idle[i].append(idle(game(b, "--fps", "60"), env, args.seconds, work))
                 street_idle[i].append(
                     idle(game(b, "--fps", "60", "--scene", "game", data=fresh(work, saved)), env, args.seconds, work))
+                moving[i].append(idle(game(b, "--fps", "60", "--scene", "game", "--script", script["walk"],
+                                           data=fresh(work, saved)), env, args.seconds, work))
         pick = lambda rows, k: [[r[k] for r in runs] for runs in rows]  # noqa: E731
         floor_cores = [r[0] for r in floor_idle]
         report("idle title at --fps 60: CPU cores", "cores", floor_cores, pick(title_idle, 0), labels, "{:.3f}")
         report("idle street at --fps 60: CPU cores", "cores", floor_cores, pick(street_idle, 0), labels, "{:.3f}")
+        report("moving street at --fps 60: CPU cores", "cores", floor_cores, pick(moving, 0), labels, "{:.3f}")
         report("idle title: frames a second shown", "fps", [r[1] for r in floor_idle], pick(title_idle, 1), labels,
                "{:.1f}")
         report("idle street: frames a second shown", "fps", [r[1] for r in floor_idle], pick(street_idle, 1), labels,
+               "{:.1f}")
+        report("moving street: frames a second shown", "fps", [r[1] for r in floor_idle], pick(moving, 1), labels,
                "{:.1f}")
         report("peak memory, windowed street", "MiB", [r[2] for r in floor_idle], pick(street_idle, 2), labels,
                "{:.1f}")

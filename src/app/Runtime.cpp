@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/device/DeviceSettings.h"
 #include "engine/device/Threads.h"
@@ -137,6 +138,24 @@ void Runtime::Play(const std::function<bool()>& stop) {
     last = now;
     return Step(dt) ? eng::FrameOutcome::kNext : eng::FrameOutcome::kStop;
   });
+}
+
+bool Runtime::PlayFor(double seconds, const std::function<bool()>& stop) {
+  using Clock = std::chrono::steady_clock;
+  const int fps = window_ ? options_.fps : 60;
+  const float ordinary = 1.0f / float(fps);
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(ordinary));
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  auto last = Clock::now() - period, next = last;
+  while (Clock::now() < end) {
+    auto now = Clock::now();
+    float dt = window_ ? std::min(0.1f, std::chrono::duration<float>(now - last).count()) : ordinary;
+    last = now;
+    if (!Step(dt) || (stop && stop())) return false;
+    next = std::max(next + period, Clock::now());
+    std::this_thread::sleep_until(std::min(next, end));
+  }
+  return true;
 }
 
 eng::Gamepads* Runtime::Pads(bool create, std::string* error) {

@@ -41,6 +41,10 @@ class Runtime {
   // Interactive play until the window closes, the game quits or `stop` says so
   // (in the browser it returns at once, the page playing on: eng::RunFrameLoop).
   void Play(const std::function<bool()>& stop);
+  // Frames as Play runs them (at most `fps` a second, each as long as the
+  // wall-clock time since the last) for `seconds` of the wall clock; false
+  // once the window closes, the game quits or `stop` says so.
+  bool PlayFor(double seconds, const std::function<bool()>& stop);
   // The game is ending: quit hooks, then the preference store is flushed
   // (and, headless, closed).
   void Shutdown();

@@ -143,6 +143,13 @@ Command LineParser::Parse() {
     Arity(2, 3, "time step [N]");
     c_.verb = Verb::TimeStep;
     c_.numbers = {count() == 3 ? double(Whole(2, "N", 0, kMaxFrames)) : 1.0};
+  } else if (v == "play") {
+    // Frames at the real rate, for as long on the wall clock: for benchmarks.
+    Arity(2, 2, "play SECONDS");
+    c_.verb = Verb::Play;
+    double s = Number(1, "SECONDS");
+    if (!(s >= 0 && s <= 86400)) throw Mistake("SECONDS must be from 0 to 86400");
+    c_.numbers = {s};
   } else if (v == "wait" || v == "dt") {
     Arity(2, 2, v == "wait" ? "wait SECONDS" : "dt SECONDS");
     c_.verb = v == "wait" ? Verb::Wait : Verb::Dt;

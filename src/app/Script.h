@@ -17,7 +17,7 @@ enum class Verb {
   PrintStats, PrintPosition, PrintParam, PrintHealth,
   ExpectPref, ExpectText, ExpectActive, ExpectExists, ExpectMissing, ExpectChildren, ExpectScene, ExpectFocus,
   ExpectTimescale, ExpectLog, ExpectField, ExpectParam, ExpectPosition,
-  Screenshot, Quit, Window, PadAttach, PadDetach, PadButton, PadAxis, TimeStep,
+  Screenshot, Quit, Window, PadAttach, PadDetach, PadButton, PadAxis, TimeStep, Play,
 };
 
 struct Command {

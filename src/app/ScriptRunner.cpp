@@ -175,6 +175,9 @@ void ScriptRunner::Execute(const Command& c) {
       out_ << fmt::format("time {} frames={:.3f} ms", framesRun_ - before, took.count()) << std::endl;
       break;
     }
+    case Verb::Play:
+      ended_ = !runtime_.PlayFor(c.numbers[0], stop_);
+      break;
     case Verb::Dt:
       dt_ = float(c.numbers[0]);
       break;

@@ -316,6 +316,19 @@ TEST_F(ScriptRunnerTest, TimeStepRunsTheFramesAndSaysHowLongTheyTook) {
   EXPECT_EQ(out, "") << r.out;
 }
 
+// `play` runs frames on the wall clock for as long as it says, and stops
+// at once when the game ends (not after the hundred seconds).
+TEST_F(ScriptRunnerTest, PlayRunsFramesForTheTimeGivenUntilTheGameEnds) {
+  auto r = RunScript(
+      "play 0.2\nprint field World/body DriverProbe updates\n"
+      "send Canvas/pad QuitGame\nplay 100\nprint scene\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(r.out, m, std::regex(R"(field World/body DriverProbe updates=(\d+)\n)"))) << r.out;
+  EXPECT_GE(std::stoi(m[1]), 1);
+  EXPECT_LE(std::stoi(m[1]), 13);  // 60 a second at the most, one more at the end
+}
+
 TEST_F(ScriptRunnerTest, RewardedVideosPayOnlyWhenWatched) {
   const char* script =
       "step\n"

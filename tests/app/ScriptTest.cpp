@@ -23,6 +23,7 @@ TEST(ScriptParser, ReadsEveryCommandForm) {
       {"time step", Verb::TimeStep, {}, {1}},
       {"time step 6000", Verb::TimeStep, {}, {6000}},
       {"wait 2.5", Verb::Wait, {}, {2.5}},
+      {"play 8", Verb::Play, {}, {8}},
       {"dt 0.02", Verb::Dt, {}, {0.02}},
       {"tap Canvas/continuefile/#3", Verb::Tap, {"Canvas/continuefile/#3"}, {}},
       {"tap \"Canvas/my button\"", Verb::Tap, {"Canvas/my button"}, {}},
@@ -153,6 +154,9 @@ TEST(ScriptParser, NamesTheLineOfEveryMistake) {
       {"time step 2 3", "script line 3: expected time step [N]"},
       {"time step 1e9", "script line 3: N must be a whole number from 0 to 100000000, got '1e9'"},
       {"wait -2", "script line 3: SECONDS must not be negative"},
+      {"play", "script line 3: expected play SECONDS"},
+      {"play -1", "script line 3: SECONDS must be from 0 to 86400"},
+      {"play 1e9", "script line 3: SECONDS must be from 0 to 86400"},
       {"wait soon", "script line 3: SECONDS must be a number, got 'soon'"},
       {"dt 0", "script line 3: dt must be above 0 and at most 10 seconds"},
       {"dt 1e-50", "script line 3: dt must be above 0 and at most 10 seconds"},  // 0 as a float
