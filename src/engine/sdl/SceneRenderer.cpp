@@ -26,7 +26,9 @@ namespace {
 // over a flat face), plus the point lights the instance is near (at most
 // four, by index; -1 ends the list). Large lit surfaces come in pieces
 // small enough that a lamp's pool looks the same as lit a pixel at a time.
-// A pixel adds only the haze.
+// The haze too is worked out a vertex: it grows in step with the depth,
+// which a triangle's corners carry across it exactly (but over where it
+// begins). A pixel only takes its colour.
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -45,13 +47,13 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uPointPos[16];
 uniform vec4 uPointColor[16];  // rgb times intensity, a the range
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
 flat out float vAlpha;
 out vec3 vColor;
-out float vDepth;
 void main() {
   vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
   gl_Position = uViewProj * world;
-  vDepth = gl_Position.w;
   vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
   vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
   for (int i = 0; i < 4; ++i) {
@@ -61,7 +63,8 @@ void main() {
     float fall = max(1.0 - length(d) / uPointColor[k].a, 0.0);
     light += uPointColor[k].rgb * fall * fall * (0.4 + 0.6 * max(dot(n, normalize(d)), 0.0));
   }
-  vColor = aColor.rgb * light;
+  float fog = clamp((gl_Position.w - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  vColor = mix(aColor.rgb * light, uFogColor, fog);
   vAlpha = aColor.a;
 }
 )";
@@ -69,14 +72,8 @@ void main() {
 const char* kFragment = R"(
 flat in float vAlpha;
 in vec3 vColor;
-in float vDepth;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
-void main() {
-  float fog = clamp((vDepth - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  fragColor = vec4(mix(vColor, uFogColor, fog), vAlpha);
-}
+void main() { fragColor = vec4(vColor, vAlpha); }
 )";
 
 // The sky: a triangle over the upper half of the screen, shaded from the
