@@ -10,8 +10,9 @@ set(web_lib ${CURBSIDE_WEB_PREFIX}/lib)
 # older JavaScript ones route every call that may throw through JavaScript.
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions)
-# Drawing without a window needs EGL, which the browser has not.
-set(CURBSIDE_WEB_EXCLUDE ".*/src/engine/sdl/OffscreenBackend\\.cpp$")
+# Drawing without a window needs EGL, which the browser has not; SDL is
+# linked in, not loaded when first called.
+set(CURBSIDE_WEB_EXCLUDE ".*/src/engine/sdl/(OffscreenBackend|SdlLibrary)\\.cpp$")
 
 file(GLOB recast_srcs third_party/recastnavigation/Recast/Source/*.cpp third_party/recastnavigation/Detour/Source/*.cpp
   third_party/recastnavigation/DetourCrowd/Source/*.cpp)
