@@ -3,6 +3,7 @@
 #include <EGL/eglext.h>
 
 #include "engine/core/Engine.h"
+#include "engine/sdl/EglDisplay.h"
 
 namespace eng {
 
@@ -12,14 +13,6 @@ const bool kRegistered = [] {
   RegisterBackend("offscreen", &OffscreenBackend::Create);
   return true;
 }();
-
-EGLDisplay SurfacelessDisplay() {
-  auto get = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-  const char* ext = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-  if (get && ext && std::string(ext).find("EGL_MESA_platform_surfaceless") != std::string::npos)
-    return get(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-  return eglGetDisplay(EGL_DEFAULT_DISPLAY);
-}
 
 }  // namespace
 
