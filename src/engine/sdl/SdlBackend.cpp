@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/HostOverlay.h"
 #include "engine/sdl/Gl.h"
+#include "engine/sdl/GlDriverWarmUp.h"
 #include "engine/sdl/PageKeyboard.h"
 #include "engine/sdl/SpriteLoader.h"
 #include "engine/ui/EventSystem.h"
@@ -62,6 +63,7 @@ const bool kRegistered = [] {
 std::unique_ptr<Backend> SdlBackend::Create(const BackendOptions& options, std::string* error) {
   // Read while SDL, the window, GL and the renderer start.
   auto firstPictures = std::make_unique<PicturePrefetch>(options.assetsRoot, options.firstScene);
+  GlDriverWarmUp glDriver;  // loaded meanwhile
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = std::string("sdl front end: no display: ") + SDL_GetError();
     return nullptr;
@@ -86,6 +88,7 @@ std::unique_ptr<Backend> SdlBackend::Create(const BackendOptions& options, std::
 #endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  glDriver.Wait();
   b->window_ = SDL_CreateWindow("Curbside 街头求生", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (b->window_) b->SetIcon(options.icon);
