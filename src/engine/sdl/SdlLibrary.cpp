@@ -15,21 +15,22 @@ namespace {
 
 constexpr const char* kLibrary = "libSDL2-2.0.so.0";
 
-void* Library() {
-  static void* const library = [] {
-    void* l = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!l) {
+void Load() {
+  [[maybe_unused]] static const bool loaded = [] {
+    if (!dlopen(kLibrary, RTLD_NOW | RTLD_GLOBAL)) {
       // A package dependency: without it there is no window, sound or pad.
       std::fprintf(stderr, "cannot load %s: %s\n", kLibrary, dlerror());
       std::abort();
     }
-    return l;
+    return true;
   }();
-  return library;
 }
 
+// The next definition after this program's own: SDL's, or that of a library
+// preloaded to wrap it (a benchmark's frame counter), as if SDL were linked.
 void* Symbol(const char* name) {
-  void* f = dlsym(Library(), name);
+  Load();
+  void* f = dlsym(RTLD_NEXT, name);
   if (!f) {
     std::fprintf(stderr, "%s lacks %s\n", kLibrary, name);
     std::abort();
