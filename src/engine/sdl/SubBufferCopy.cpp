@@ -36,7 +36,11 @@ std::unique_ptr<SubBufferCopy> SubBufferCopy::For([[maybe_unused]] SDL_Window* w
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
   Display* display = info.info.x11.display;
-  const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+  // GLX through the window's own GL library, which SDL loaded: the game links
+  // none, so that a run without a window maps no X11.
+  using GlxExtensions = const char* (*)(Display*, int);
+  auto glxExtensions = reinterpret_cast<GlxExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  const char* extensions = glxExtensions ? glxExtensions(display, DefaultScreen(display)) : nullptr;
   if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
   auto copy = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
   if (!copy) return nullptr;
