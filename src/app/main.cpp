@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "engine/device/MemoryPools.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void Interrupt(int signal) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  eng::ShareOneMemoryPool();  // before any thread starts
   // Ctrl-C and termination end play between frames, so the preferences are saved.
   std::signal(SIGINT, Interrupt);
   std::signal(SIGTERM, Interrupt);

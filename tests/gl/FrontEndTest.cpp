@@ -7,6 +7,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <cstring>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <regex>
@@ -202,6 +203,51 @@ TEST_F(FrontEnd, AFrameLikeTheLastIsNotDrawnAgain) {
   UiInputState composing;
   composing.composition = "x";  // no entry is selected: nothing shows it
   EXPECT_FALSE(r->Render(e(), composing, false));
+}
+
+// A batch's instance buffer follows the batch as it grows past what it holds
+// and shrinks again: every frame shows what a renderer drawing it first shows.
+TEST_F(FrontEnd, BatchesThatGrowAndShrinkDrawEveryInstance) {
+  std::string scene = R"({"objects": [
+    {"name": "cam", "position": [0, 0, -30], "components": [{"class": "Camera", "clearColor": [0, 0, 0, 1]}]})";
+  constexpr int kBoxes = 200;
+  for (int i = 0; i < kBoxes; ++i)
+    scene += ",\n{\"name\": \"b" + std::to_string(i) + "\", \"position\": [" + std::to_string(i % 20 * 1.5 - 14.25) + ", " +
+             std::to_string(i / 20 * 1.5 - 6.75) + R"(, 0], "scale": [0.8, 0.8, 0.8],
+             "components": [{"class": "MeshRenderer", "mesh": "box", "color": [1, 0.5, 0.2, 1]}]})";
+  assets.Scene("s", scene + R"(,
+    {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "components": [{"class": "Canvas"}],
+     "children": [{"name": "square", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [40, 40]},
+                   "components": [{"class": "Image", "color": [0, 1, 0, 1]}]}]}]})");
+  ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
+  std::vector<Object*> boxes;  // found while shown
+  for (int i = 0; i < kBoxes; ++i) boxes.push_back(e().Find("b" + std::to_string(i)));
+  t.Frames(1);
+  backend->Render(e());  // the off-screen context and frame buffer, current
+  std::string error;
+  auto kept = FrameRenderer::Create(CURBSIDE_ASSETS, nullptr, &error);
+  ASSERT_TRUE(kept) << error;
+  const int w = e().screen().width, h = e().screen().height;
+  // One, then past a step of the buffer and one more, fewer, all, one again.
+  for (int shown : {1, 63, 64, 65, 3, kBoxes, 1, kBoxes}) {
+    SCOPED_TRACE(shown);
+    for (int i = 0; i < kBoxes; ++i) boxes[size_t(i)]->SetActive(i < shown);
+    t.Frames(1);
+    kept->Render(e(), {});
+    std::vector<uint8_t> got = kept->ReadPixels(w, h);
+    auto fresh = FrameRenderer::Create(CURBSIDE_ASSETS, nullptr, &error);
+    ASSERT_TRUE(fresh) << error;
+    fresh->Render(e(), {});
+    std::vector<uint8_t> want = fresh->ReadPixels(w, h);
+    ASSERT_EQ(got.size(), want.size());
+    size_t differ = 0, lit = 0;
+    for (size_t i = 0; i < got.size(); i += 4) {
+      differ += std::memcmp(&got[i], &want[i], 4) != 0;
+      lit += want[i] > 100;
+    }
+    EXPECT_EQ(differ, 0u);
+    EXPECT_GT(lit, size_t(shown) * 50);  // each box shows
+  }
 }
 
 // The interface is kept as a layer and laid over the scene: it must blend as

@@ -31,9 +31,10 @@ bool Atlas::Add(int w, int h, const uint8_t* rgba, Slot* slot) {
     if (!stbrp_pack_rects(&NewPage().packer, &r, 1) || !r.was_packed) return false;
   }
   Page& page = pages_[index]->page;
-  // Rows are taken as entries reach them (in steps, so that growing is
-  // rare): a page's 16 MiB are not all taken for a few pictures.
-  constexpr int kRowStep = 128;
+  // Rows are taken as entries reach them, in steps of 32 (128 KiB of
+  // texture): a page's 16 MiB are not all taken for a few pictures. The
+  // renderer grows a texture once a frame at most, to all its page's rows.
+  constexpr int kRowStep = 32;
   page.rows = std::max(page.rows, std::min(kPageSize, (r.y + r.h + kRowStep - 1) / kRowStep * kRowStep));
   // Rows of the image with its edge repeated one pixel all round.
   Pending& p = page.pending.emplace_back(Pending{r.x, r.y, r.w, r.h, {}});

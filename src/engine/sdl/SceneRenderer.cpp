@@ -421,7 +421,11 @@ void SceneRenderer::DrawBatch(MeshBuffers& m, const std::vector<Instance>& list,
   glBindBuffer(GL_ARRAY_BUFFER, m.instances);
   GLsizeiptr bytes = GLsizeiptr(list.size() * sizeof(Instance));
   if (list.size() > m.capacity) {
-    m.capacity = list.size() * 2;
+    // Sized to the batch (in steps of a few, so that a walker coming into
+    // view does not make a new one every time), not doubled: the street's
+    // pieces of ground alone are a quarter of a megabyte.
+    constexpr size_t kStep = 64;
+    m.capacity = (list.size() + kStep - 1) / kStep * kStep;
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.capacity * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.data());
