@@ -29,7 +29,7 @@ void BM_DriverWaitAnHourInDemo(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto game = Runtime::Create(o, CURBSIDE_ASSETS, &error);
-    if (!game || !game->LoadScene("Demo", &error)) {
+    if (!game) {
       state.SkipWithError(error.c_str());
       break;
     }

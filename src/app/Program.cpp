@@ -97,10 +97,6 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     err << "curbside: " << error << std::endl;
     return 2;
   }
-  if (!game->LoadScene(options->scene, &error)) {
-    err << "curbside: " << error << std::endl;
-    return 2;
-  }
   int status = 0;
   if (script) {
     status = ScriptRunner(*game, out, err, stop).Run(*script);

@@ -9,6 +9,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/device/Threads.h"
 #include "engine/sdl/PreferredLocales.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/setup/FrameLoop.h"
 #include "settings/SystemLanguage.h"
 
@@ -35,7 +36,7 @@ eng::PlatformSettings Settings(const Options& options, std::uint64_t seed) {
 
 }  // namespace
 
-Runtime::Runtime(const Options& options, std::uint64_t seed)
+Runtime::Runtime(const Options& options, std::uint64_t seed, const std::vector<std::string>& locales)
     : options_(options),
       platform_(Settings(options, seed)),
       ads_(platform_.log, host::StandInAds::DefaultSettings(options.ads)) {
@@ -49,7 +50,7 @@ Runtime::Runtime(const Options& options, std::uint64_t seed)
   if (!options.headless && !platform_.prefs.Has(eng::DeviceSettings::kLanguage))
     platform_.prefs.SetString(eng::DeviceSettings::kLanguage,
                               SystemLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"),
-                                             eng::PreferredLocales()));
+                                             locales));
 }
 
 std::unique_ptr<Runtime> Runtime::Create(const Options& options, const std::string& assetsRoot, std::string* error,
@@ -69,36 +70,70 @@ std::unique_ptr<Runtime> Runtime::Create(const Options& options, const std::stri
       return made;
     });
   }
-  std::unique_ptr<Runtime> g(new Runtime(options, options.seed.value_or(ClockSeed())));
-  g->offscreenStarting_ = std::move(offscreen);
+  // A window's game sets itself up (log, store, engine, the first scene and
+  // the sounds it plays at once) on a thread of its own while this thread,
+  // the one SDL wants for the window and its events, starts the window, GL
+  // and the renderer. Without threads the same steps run one after the
+  // other. The sound device opens after the first frame (FinishStart).
+  // The system's languages are asked for here, which loads SDL first (the
+  // window needs it) before the GL driver loads beside it.
+  auto sound = options.headless ? nullptr : std::make_unique<eng::SdlAudio>();
+  const std::uint64_t seed = options.seed.value_or(ClockSeed());
+  const auto locales = options.headless ? std::vector<std::string>{} : eng::PreferredLocales();
+  auto setUp = [&options, &assetsRoot, &locales, seed, audio = sound.get()] {
+    Started s;
+    s.game.reset(new Runtime(options, seed, locales));
+    s.game->platform_.Start(assetsRoot, {options.width, options.height}, &s.game->ads_, audio, true)
+        .SetOverlay(&s.game->adOverlay_);
+    if (!s.game->LoadScene(options.scene, &s.error)) s.game.reset();
+    return s;
+  };
+  std::future<Started> starting;
+  Started started;
+  if (eng::kThreads && !options.headless) starting = std::async(std::launch::async, setUp);
+  else started = setUp();
+  std::unique_ptr<eng::Backend> window;
+  std::string why;
   if (!options.headless) {
-    std::string why;
     eng::Assets assets(assetsRoot);
-    g->window_ = eng::CreateBackend(
+    window = eng::CreateBackend(
         "sdl", {options.width, options.height, true, assets.SpritePath(kWindowIcon), assetsRoot, options.scene}, &why);
-    if (!g->window_) {
-      *error = why.ends_with("not available in this build") ? "windowed play is not available in this build" : why;
-      return nullptr;
-    }
   }
-  if (g->window_) {
-    std::string why;
-    g->pads_ = eng::Gamepads::Open(&why);
-    if (!g->pads_) g->platform_.log.Warning(why);
+  if (starting.valid()) started = starting.get();
+  if (!options.headless && !window) {
+    *error = why.ends_with("not available in this build") ? "windowed play is not available in this build" : why;
+    return nullptr;
   }
-  g->platform_.Start(assetsRoot, {options.width, options.height}, &g->ads_,
-                     g->window_ ? g->window_->audio() : nullptr, true)
-      .SetOverlay(&g->adOverlay_);
+  if (!started.game) {
+    *error = started.error;
+    return nullptr;
+  }
+  std::unique_ptr<Runtime> g = std::move(started.game);
+  g->offscreenStarting_ = std::move(offscreen);
+  g->window_ = std::move(window);
+  g->sound_ = std::move(sound);
   return g;
 }
 
+void Runtime::FinishStart() {
+  started_ = true;
+  if (sound_) sound_->OpenDevice();
+  if (!pads_) {
+    std::string why;
+    pads_ = eng::Gamepads::Open(&why);
+    if (!pads_) platform_.log.Warning(why);
+  }
+}
+
 Runtime::~Runtime() {
-  platform_.engine.reset();  // before the front ends whose sound device it may hold
+  platform_.engine.reset();  // before the sound device and the front ends it uses
 }
 
 bool Runtime::LoadScene(const std::string& name, std::string* error) { return engine().LoadSceneNow(name, error); }
 
 bool Runtime::Step(float dt) {
+  // What the first frame does without: from the second frame on.
+  if (window_ && shown_ && !started_) FinishStart();
   if (window_ && !window_->Pump(engine())) return false;
   if (pads_) pads_->Pump(engine());
   settings_.Apply(engine(), window_.get());
@@ -107,6 +142,7 @@ bool Runtime::Step(float dt) {
   ads_.Tick(engine(), dt);
   engine().Frame(dt);
   if (window_) window_->Render(engine());
+  shown_ = shown_ || window_;
   return !platform_.app.QuitRequested() && !RefusedScene();
 }
 

@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/DesktopSettings.h"
 #include "app/Options.h"
 #include "engine/core/Backend.h"
 #include "engine/sdl/Gamepads.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/setup/Platform.h"
 #include "host/AdOverlay.h"
 #include "host/StandInAds.h"
@@ -18,8 +20,11 @@
 // command line.
 class Runtime {
  public:
-  // Null with `error` set when the data folder cannot be made or the window
-  // cannot be opened. A headless run that `draws` (a script that takes
+  // The game on its first scene (options.scene), with the window unless
+  // headless. Null with `error` set when the data folder cannot be made, the
+  // window cannot be opened or the first scene is refused. A window's game
+  // sets itself up on a thread of its own while the window starts, where the
+  // build has threads. A headless run that `draws` (a script that takes
   // screenshots) starts its off-screen renderer at once, on a thread of its
   // own where the build has threads, so that EGL, the shaders and the first
   // scene's pictures get ready while the game sets itself up.
@@ -53,8 +58,9 @@ class Runtime {
   // started by Create or made on first use (when `create`); null with
   // `error` set when there is none.
   eng::Backend* Renderer(bool create, std::string* error);
-  // The gamepads: opened with the window, or headless on first use (when
-  // `create`); null with `error` set when SDL's controller support cannot start.
+  // The gamepads: opened with the window's second frame (a pad already
+  // plugged in is found then), or on first use (when `create`); null with
+  // `error` set when SDL's controller support cannot start.
   eng::Gamepads* Pads(bool create, std::string* error);
 
   eng::Engine& engine() { return *platform_.engine; }
@@ -63,13 +69,18 @@ class Runtime {
   eng::FixedDate* fixedDate() { return platform_.fixedDate ? &*platform_.fixedDate : nullptr; }
 
  private:
-  Runtime(const Options& options, std::uint64_t seed);
+  // `locales`: the system's preferred languages (a window's first start speaks the first it has).
+  Runtime(const Options& options, std::uint64_t seed, const std::vector<std::string>& locales);
+  // After the window's first frame: the sound device, the gamepads.
+  void FinishStart();
 
   Options options_;
   eng::Platform platform_;
   host::StandInAds ads_;
   host::AdOverlay adOverlay_{ads_};
+  std::unique_ptr<eng::SdlAudio> sound_;  // the window's; the engine's sound output
   std::unique_ptr<eng::Backend> window_;
+  bool shown_ = false, started_ = false;  // the window's first frame drawn; FinishStart ran
   DesktopSettings settings_;
   std::unique_ptr<eng::Gamepads> pads_;
   std::unique_ptr<eng::Backend> offscreen_;
@@ -79,4 +90,8 @@ class Runtime {
     std::string error;
   };
   std::future<Made> offscreenStarting_;  // the off-screen renderer on its way, from Create
+  struct Started {
+    std::unique_ptr<Runtime> game;
+    std::string error;
+  };
 };

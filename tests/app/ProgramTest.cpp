@@ -106,7 +106,7 @@ TEST_F(ProgramTest, TheDataFolderTextIsTheFolderWithOneSlash) {
   for (std::string written : {data / "d", data / "d/", data / "d//"}) {
     SCOPED_TRACE(written);
     std::string error;
-    auto options = ParseOptions({"--headless", "--data-dir", written}, "", &error);
+    auto options = ParseOptions({"--headless", "--data-dir", written, "--scene", "Drive"}, "", &error);
     ASSERT_TRUE(options) << error;
     auto game = Runtime::Create(*options, assets.root(), &error);
     ASSERT_TRUE(game) << error;

@@ -421,13 +421,10 @@ std::unique_ptr<Runtime> DirectRuntime(DriverFixture& f, bool scripted) {
   o.ads = host::StandInAds::Mode::Manual;
   o.dataDir = f.data.Path();
   if (scripted) o.script = "-";
+  o.scene = "Drive";
   std::string error;
   auto game = Runtime::Create(o, f.assets.root(), &error);
   EXPECT_TRUE(game) << error;
-  if (game && !game->LoadScene("Drive", &error)) {
-    ADD_FAILURE() << error;
-    return nullptr;
-  }
   return game;
 }
 

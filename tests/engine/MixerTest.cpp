@@ -95,7 +95,11 @@ TEST(Mixer, AVoiceVolumeScalesThatVoiceAloneAndOutlastsAPlay) {
 
 TEST(SdlAudio, WithoutADeviceSoundIsSimplyOff) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  EXPECT_EQ(SdlAudio::Open(), nullptr);
+  SdlAudio audio;
+  int voice = audio.OpenVoice();
+  EXPECT_FALSE(audio.OpenDevice());
+  EXPECT_FALSE(audio.OpenDevice());  // tried once
+  audio.Play(voice, "no/such/clip.wav", true);  // nothing happens
   unsetenv("SDL_AUDIODRIVER");
 }
 

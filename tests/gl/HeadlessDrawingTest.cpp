@@ -28,7 +28,6 @@ Outcome Play(bool startedWithTheGame, const std::string& dataDir, const std::str
   EXPECT_TRUE(options) << error;
   auto game = Runtime::Create(*options, CURBSIDE_ASSETS, &error, startedWithTheGame);
   EXPECT_TRUE(game) << error;
-  EXPECT_TRUE(game->LoadScene(options->scene, &error)) << error;
   auto commands = ParseScript(script, &error);
   EXPECT_TRUE(commands) << error;
   std::ostringstream out, err;

@@ -5,12 +5,11 @@
 
 namespace eng {
 
-class AudioOutput;
 class Engine;
 struct ScreenSize;
 
-// What the frame loop needs of a front end: a window with input, drawing,
-// sound. The headless run has none; the desktop front end registers itself
+// What the frame loop needs of a front end: a window with input and
+// drawing. The headless run has none; the desktop front end registers itself
 // under "sdl" (a window) and "offscreen" (drawing without a window, for
 // screenshots of headless runs).
 class Backend {
@@ -21,7 +20,6 @@ class Backend {
   virtual void Render(Engine& engine) = 0;
   // Writes a PNG of the current frame.
   virtual bool Screenshot(Engine& engine, const std::string& pngPath, std::string* error) = 0;
-  virtual AudioOutput* audio() = 0;
   // Full screen on the desktop (a window that cannot, ignores it).
   virtual void SetFullscreen(bool /*on*/) {}
   // One line: the last frame's time, draw calls and texture uploads.

@@ -22,7 +22,6 @@ class OffscreenBackend : public Backend {
   bool Pump(Engine&) override { return true; }
   void Render(Engine& engine) override;
   bool Screenshot(Engine& engine, const std::string& pngPath, std::string* error) override;
-  AudioOutput* audio() override { return nullptr; }
   std::string Stats() const override { return renderer_->Stats(); }
 
  private:

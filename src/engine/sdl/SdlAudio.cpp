@@ -1,25 +1,52 @@
 #include "engine/sdl/SdlAudio.h"
 
+#include <SDL.h>
+
 #include "engine/sdl/SoundLoader.h"
 
 namespace eng {
 
-std::unique_ptr<SdlAudio> SdlAudio::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  std::unique_ptr<SdlAudio> audio(new SdlAudio);
+namespace {
+
+// Holds the audio thread off the mixer while the game changes it (there is
+// none before the device opens).
+struct Lock {
+  explicit Lock(SDL_AudioDeviceID d) : device(d) {
+    if (device) SDL_LockAudioDevice(device);
+  }
+  ~Lock() {
+    if (device) SDL_UnlockAudioDevice(device);
+  }
+  SDL_AudioDeviceID device;
+};
+
+}  // namespace
+
+bool SdlAudio::OpenDevice() {
+  if (tried_) return device_ != 0;
+  tried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{}, have{};
   want.freq = kSampleRate;
   want.format = AUDIO_F32SYS;
   want.channels = 1;
   want.samples = 1024;
   want.callback = &SdlAudio::Callback;
-  want.userdata = audio.get();
-  audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  want.userdata = this;
   // Without a device the subsystem is left up until the process ends:
   // quitting it waits about 100 ms for its hot-plug thread.
-  if (audio->device_ == 0) return nullptr;
-  SDL_PauseAudioDevice(audio->device_, 0);
-  return audio;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    clips_.clear();
+    return false;
+  }
+  SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
+  return true;
+}
+
+void SdlAudio::Pause(bool paused) {
+  paused_ = paused;
+  if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 SdlAudio::~SdlAudio() {
@@ -28,7 +55,7 @@ SdlAudio::~SdlAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::Callback(void* self, Uint8* stream, int bytes) {
+void SdlAudio::Callback(void* self, std::uint8_t* stream, int bytes) {
   static_cast<SdlAudio*>(self)->mixer_.Mix(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)));
 }
 
@@ -43,6 +70,7 @@ void SdlAudio::CloseVoice(int voice) {
 }
 
 void SdlAudio::Play(int voice, const std::string& clipPath, bool loop) {
+  if (tried_ && !device_) return;  // sound is off
   auto it = clips_.find(clipPath);
   if (it == clips_.end()) {
     std::vector<float> samples;

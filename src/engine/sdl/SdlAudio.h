@@ -1,8 +1,6 @@
 #pragma once
-#include <SDL.h>
-
+#include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "engine/device/AudioOutput.h"
@@ -11,12 +9,17 @@
 namespace eng {
 
 // The sound device: clips read from their files (SoundLoader, on first use,
-// then kept) played through a Mixer on SDL's audio thread.
+// then kept) played through a Mixer on SDL's audio thread. The device may
+// open after the game has started (OpenDevice): what the voices were told
+// meanwhile is kept, so a clip begun before it opened plays from its start.
+// Its header needs none of SDL's, so that the program can hold it.
 class SdlAudio : public AudioOutput {
  public:
-  // Null when there is no audio device (CI, headless): sound is then off.
-  static std::unique_ptr<SdlAudio> Open();
+  SdlAudio() = default;
   ~SdlAudio() override;
+  // Opens the sound device, once. False when there is none (CI, headless):
+  // sound is then off, and clips are no longer read.
+  bool OpenDevice();
 
   int OpenVoice() override;
   void CloseVoice(int voice) override;
@@ -25,18 +28,13 @@ class SdlAudio : public AudioOutput {
   void Stop(int voice) override;
   void SetVolume(float volume) override;
   void SetVoiceVolume(int voice, float volume) override;
-  void Pause(bool paused) override { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+  void Pause(bool paused) override;
 
  private:
-  SdlAudio() = default;
-  static void Callback(void* self, Uint8* stream, int bytes);
-  // Holds the audio thread off the mixer while the game changes it.
-  struct Lock {
-    explicit Lock(SDL_AudioDeviceID d) : device(d) { SDL_LockAudioDevice(d); }
-    ~Lock() { SDL_UnlockAudioDevice(device); }
-    SDL_AudioDeviceID device;
-  };
-  SDL_AudioDeviceID device_ = 0;
+  static void Callback(void* self, std::uint8_t* stream, int bytes);
+  std::uint32_t device_ = 0;  // SDL's audio device, 0 until one is open
+  bool tried_ = false;   // OpenDevice ran
+  bool paused_ = false;  // in the background: a device opened meanwhile stays silent
   Mixer mixer_;
   std::map<std::string, Clip, std::less<>> clips_;
 };

@@ -103,12 +103,10 @@ std::unique_ptr<Backend> SdlBackend::Create(const BackendOptions& options, std::
   b->copy_ = SubBufferCopy::For(b->window_);
   b->renderer_->TargetKeepsPixels(b->copy_ != nullptr);
   SDL_StopTextInput();  // on only while a text entry is selected
-  b->audio_ = SdlAudio::Open();
   return b;
 }
 
 SdlBackend::~SdlBackend() {
-  audio_.reset();
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
     renderer_.reset();

@@ -8,7 +8,6 @@
 
 #include "engine/core/Backend.h"
 #include "engine/sdl/FrameRenderer.h"
-#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SubBufferCopy.h"
 
 namespace eng {
@@ -17,8 +16,7 @@ class TextEntry;
 
 // The desktop window: a resizable SDL window with a GL 3.3 context (or the
 // desktop's full screen), mouse, touch, keyboard and text input fed into the
-// engine exactly as the driver feeds them, and the sound device when there
-// is one. Registered as the "sdl" front end.
+// engine exactly as the driver feeds them. Registered as the "sdl" front end.
 class SdlBackend : public Backend {
  public:
   static std::unique_ptr<Backend> Create(const BackendOptions& options, std::string* error);
@@ -27,7 +25,6 @@ class SdlBackend : public Backend {
   bool Pump(Engine& engine) override;
   void Render(Engine& engine) override;
   bool Screenshot(Engine& engine, const std::string& pngPath, std::string* error) override;
-  AudioOutput* audio() override { return audio_.get(); }
   void SetFullscreen(bool on) override;
   std::string Stats() const override { return renderer_->Stats(); }
 
@@ -47,7 +44,6 @@ class SdlBackend : public Backend {
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<FrameRenderer> renderer_;
   std::unique_ptr<SubBufferCopy> copy_;  // null: frames are shown by swapping
-  std::unique_ptr<SdlAudio> audio_;
   UiInputState input_;
   bool textInput_ = false;
   bool closed_ = false;
