@@ -11,6 +11,7 @@
 #include "engine/sdl/PreferredLocales.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/setup/FrameLoop.h"
+#include "engine/world/Navigation.h"
 #include "settings/SystemLanguage.h"
 
 namespace {
@@ -86,6 +87,9 @@ std::unique_ptr<Runtime> Runtime::Create(const Options& options, const std::stri
     s.game->platform_.Start(assetsRoot, {options.width, options.height}, &s.game->ads_, audio, true)
         .SetOverlay(&s.game->adOverlay_);
     if (!s.game->LoadScene(options.scene, &s.error)) s.game.reset();
+    // A street's walkers need their navigation mesh on the first frame.
+    else if (auto* navigation = s.game->engine().system<eng::Navigation>(); navigation && !options.headless)
+      navigation->Prebuild(s.game->engine());
     return s;
   };
   std::future<Started> starting;

@@ -62,6 +62,39 @@ TEST_F(Navigating, AnAgentWalksAroundAnObstacleToItsWaypoint) {
   EXPECT_NEAR(p.y, 0, 0.06f);  // on the ground's surface
 }
 
+// A mesh built ahead (after the scene's load) serves the first step only
+// while the scenery it was built from is unchanged: scenery moved or hidden
+// in between (which does not mark the mesh for a rebuild) is built anew.
+TEST(NavigationAhead, AMeshBuiltAheadServesOnlyTheSceneryItWasBuiltFrom) {
+  enum class Meanwhile { kNothing, kWallMoved, kWallHidden };
+  for (Meanwhile meanwhile : {Meanwhile::kNothing, Meanwhile::kWallMoved, Meanwhile::kWallHidden}) {
+    SCOPED_TRACE(int(meanwhile));
+    TestEngine t;
+    Engine& e = *t.engine;
+    AddWorldSystems(e);
+    auto solid = [&](glm::vec3 pos, glm::vec3 size) -> Object& {
+      Object& o = e.CreateObject("scenery");
+      o.localPosition = pos;
+      o.AddBehaviour<Collider>()->size = size;
+      return o;
+    };
+    solid({0, -0.5f, 0}, {30, 1, 30});
+    Object& wall = solid({0, 1, 0}, {2, 2, 16});
+    Object& walker = e.CreateObject("walker");
+    walker.localPosition = {-6, 0, 0};
+    NavAgent& a = *walker.AddBehaviour<NavAgent>();
+    e.system<Navigation>()->Prebuild(e);
+    if (meanwhile == Meanwhile::kWallMoved) wall.localPosition = {100, 1, 0};
+    if (meanwhile == Meanwhile::kWallHidden) wall.SetActive(false);
+    ASSERT_TRUE(a.SetDestination({6, 0, 0}));
+    t.Frames(5, kDt);
+    if (meanwhile == Meanwhile::kNothing)
+      EXPECT_GT(a.remainingDistance(), 18);  // round the wall's end
+    else
+      EXPECT_LT(a.remainingDistance(), 13);  // straight on
+  }
+}
+
 // Two agents meeting head-on step aside before they touch and both arrive,
 // with either avoidance; a lightly avoiding agent alone keeps off the wall.
 TEST_F(Navigating, AgentsMeetingHeadOnPassWithoutOverlapping) {

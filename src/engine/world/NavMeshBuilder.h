@@ -17,6 +17,7 @@ struct NavMeshSettings {
   float agentRadius = 0.5f;  // walls are kept this far from the walkable edge
   float agentClimb = 0.4f;   // steps up to this height are walkable
   float maxSlope = 45.0f;    // degrees
+  bool operator==(const NavMeshSettings&) const = default;
 };
 
 struct NavMeshDeleter {
@@ -32,6 +33,8 @@ class NavMeshBuilder {
   bool empty() const { return tris_.empty(); }
   // Null, with `error` set, when nothing is walkable or Recast fails.
   NavMeshPtr Build(const NavMeshSettings& s, std::string* error) const;
+  // The same boxes added in the same order.
+  bool operator==(const NavMeshBuilder&) const = default;
 
  private:
   std::vector<float> verts_;

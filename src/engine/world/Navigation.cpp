@@ -64,17 +64,15 @@ bool Navigation::Rebuild(Engine& engine) {
   crowd_ = std::make_unique<dtCrowd>();
   query_ = std::make_unique<dtNavMeshQuery>();
   for (NavAgent* a : agents_) a->index_ = -1;
-  NavMeshBuilder builder;
-  engine.ForEachObject([&](Object& o) {
-    if (!o.shown()) return;
-    for (auto& b : o.behaviours())
-      if (auto* c = dynamic_cast<Collider*>(b.get()); c && IsScenery(*c)) {
-        glm::quat q = o.WorldRotation();
-        builder.AddBox(o.WorldPosition() + q * c->Offset(), q, c->HalfExtents());
-      }
-  });
+  NavMeshBuilder builder = Scenery(engine);
   std::string error;
-  mesh_ = builder.Build(settings, &error);
+  if (ahead_ && ahead_->from == builder && ahead_->settings == settings) {
+    mesh_ = std::move(ahead_->mesh);
+    error = ahead_->error;
+  } else {
+    mesh_ = builder.Build(settings, &error);
+  }
+  ahead_.reset();
   if (!mesh_) {
     engine.log().Warning("navigation mesh: " + error);
     return false;
@@ -84,6 +82,27 @@ bool Navigation::Rebuild(Engine& engine) {
   dtObstacleAvoidanceParams light = LightAvoidanceParams(*crowd_->getObstacleAvoidanceParams(kFullAvoidance));
   crowd_->setObstacleAvoidanceParams(kLightAvoidance, &light);
   return true;
+}
+
+void Navigation::Prebuild(Engine& engine) {
+  if (agents_.empty()) return;  // nobody would walk on it
+  ahead_ = std::make_unique<Ahead>();
+  ahead_->from = Scenery(engine);
+  ahead_->settings = settings;
+  ahead_->mesh = ahead_->from.Build(settings, &ahead_->error);
+}
+
+NavMeshBuilder Navigation::Scenery(Engine& engine) const {
+  NavMeshBuilder builder;
+  engine.ForEachObject([&](Object& o) {
+    if (!o.shown()) return;
+    for (auto& b : o.behaviours())
+      if (auto* c = dynamic_cast<Collider*>(b.get()); c && IsScenery(*c)) {
+        glm::quat q = o.WorldRotation();
+        builder.AddBox(o.WorldPosition() + q * c->Offset(), q, c->HalfExtents());
+      }
+  });
+  return builder;
 }
 
 std::optional<glm::vec3> Navigation::Nearest(const glm::vec3& p, dtPolyRef* ref) const {

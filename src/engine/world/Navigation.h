@@ -23,7 +23,9 @@ class NavAgent;
 // colliders (solid ones on objects with no body, mover or agent) before the
 // first step after they are created or destroyed, so once per scene load;
 // hiding scenery does not rebuild it. Each frame, after the behaviours'
-// steps, the crowd moves and the agents' objects follow it.
+// steps, the crowd moves and the agents' objects follow it. The mesh may be
+// built ahead (Prebuild, on the thread that loaded the scene); the step
+// that needs it takes that one when the scenery is still the same.
 class Navigation : public System {
  public:
   static constexpr int kMaxAgents = 256;
@@ -42,6 +44,8 @@ class Navigation : public System {
   void SceneryChanged(const Collider& c);
   // Builds the mesh from the scene now; false, with a log line, when none.
   bool Rebuild(Engine& engine);
+  // Builds the mesh from the scene as it stands, for the next Rebuild.
+  void Prebuild(Engine& engine);
   bool hasMesh() const { return mesh_ != nullptr; }
   // The closest point of the mesh within a few metres of `p`.
   std::optional<glm::vec3> Nearest(const glm::vec3& p, dtPolyRef* ref = nullptr) const;
@@ -50,7 +54,15 @@ class Navigation : public System {
   void Join(NavAgent& a);
 
  private:
+  NavMeshBuilder Scenery(Engine& engine) const;  // the shown scenery's boxes
   NavMeshPtr mesh_;
+  struct Ahead {
+    NavMeshBuilder from;
+    NavMeshSettings settings;
+    NavMeshPtr mesh;
+    std::string error;
+  };
+  std::unique_ptr<Ahead> ahead_;  // built by Prebuild, until the next Rebuild
   std::unique_ptr<dtNavMeshQuery> query_;
   std::unique_ptr<dtCrowd> crowd_;
   std::vector<NavAgent*> agents_;  // registration order
