@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "TempDir.h"
 #include "engine/sdl/Glyphs.h"
@@ -80,6 +82,38 @@ TEST(Glyphs, AMissingFontIsAnError) {
   std::string error;
   EXPECT_EQ(Glyphs::Open("/no/such/font.ttf", atlas, &error), nullptr);
   EXPECT_NE(error.find("/no/such/font.ttf"), std::string::npos);
+}
+
+// The font is read piece by piece as FreeType asks: a file that is empty,
+// not a font or cut short is refused (or, cut late, draws what it has)
+// without reading past its end, and leaves nothing open behind it.
+TEST(Glyphs, DamagedFontFilesAreRefusedWithoutHarm) {
+  std::ifstream in(std::string(CURBSIDE_ASSETS) + "/" + kUiFont, std::ios::binary);
+  const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(font.size(), 100000u);
+  testutil::TempDir dir;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool opens;
+  } const cases[] = {
+      {"empty", "", false},
+      {"not a font", std::string(5000, 'x'), false},
+      {"its first bytes", font.substr(0, 64), false},
+      {"its first 4 KiB", font.substr(0, 4096), false},
+      {"all of it", font, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dir / "font.ttc", std::ios::binary | std::ios::trunc) << c.bytes;
+    Atlas atlas;
+    std::string error;
+    auto glyphs = Glyphs::Open(dir / "font.ttc", atlas, &error);
+    EXPECT_EQ(glyphs != nullptr, c.opens) << error;
+    if (glyphs) {
+      EXPECT_GT(glyphs->Get(U'玩', 28).advance, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -28,9 +30,40 @@ void PickCharmap(FT_Face face) {
   if (map) FT_Set_Charmap(face, map);
 }
 
+// The font file is read as FreeType asks for its pieces rather than mapped
+// whole: the pages the system maps around every glyph read all count against
+// the game (2.6 MiB of the 5 MiB font for the street's texts), where reading
+// keeps only the tables FreeType holds and the glyph being drawn.
+unsigned long ReadFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  auto* file = static_cast<std::FILE*>(stream->descriptor.pointer);
+  const bool there = offset <= unsigned(LONG_MAX) && std::fseek(file, long(offset), SEEK_SET) == 0;
+  if (count == 0) return there ? 0 : 1;  // a seek: 0 when it worked
+  return there ? std::fread(buffer, 1, count, file) : 0;
+}
+
+void CloseFont(FT_Stream stream) {
+  std::fclose(static_cast<std::FILE*>(stream->descriptor.pointer));
+  delete stream;  // a stream of the caller's: FreeType leaves it alone after this
+}
+
 FT_Face OpenFace(FT_Library library, const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return nullptr;
+  long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+  if (size <= 0) {
+    std::fclose(file);
+    return nullptr;
+  }
+  auto* stream = new FT_StreamRec{};
+  stream->size = (unsigned long)size;
+  stream->descriptor.pointer = file;
+  stream->read = ReadFont;
+  stream->close = CloseFont;
+  FT_Open_Args args{};
+  args.flags = FT_OPEN_STREAM;
+  args.stream = stream;
   FT_Face face = nullptr;
-  if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
+  if (FT_Open_Face(library, &args, 0, &face) != 0) return nullptr;  // the stream closed with it
   PickCharmap(face);
   return face;
 }
