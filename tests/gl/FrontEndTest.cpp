@@ -1,6 +1,7 @@
 // The off-screen front end drawing real frames: what ends up where on the
 // screen, how many draw calls a busy frame takes, and that textures go up
 // only when they changed. Skipped where no GL context can be made.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_STATIC
@@ -291,6 +292,42 @@ TEST_F(FrontEnd, TheInterfaceLayerBlendsAsDrawnAndFollowsBothSides) {
   veil->Get<Image>()->color = Color(0, 1, 0, 0.5f);
   t.Frames(1);
   EXPECT_PRED2(near, Take().At(640, 360), half({0, 255, 0}, {0, 0, 0}));
+}
+
+// The layer is laid over the scene only where pictures are: every pixel of
+// each shows, up to its edges, and none beside it. Rows of different
+// widths on top of one another, and a speck, at no round positions.
+TEST_F(FrontEnd, TheInterfaceLayerCoversEachPictureToItsEdges) {
+  struct Box {
+    int x, y, w, h;  // interface pixels, from the bottom left
+  };
+  const Box boxes[] = {{13, 21, 30, 17}, {20, 38, 50, 9}, {5, 47, 90, 30}, {101, 5, 3, 3}, {1200, 650, 79, 69}};
+  std::string images;
+  for (const Box& b : boxes)
+    images += fmt::format(R"({}{{"name": "b{}", "rect": {{"anchor": [0, 0], "pivot": [0, 0], "size": [{}, {}]}}, "position": [{}, {}, 0],
+       "components": [{{"class": "Image", "color": [1, 1, 1, 1]}}]}})",
+                          images.empty() ? "" : ",", b.x, b.w, b.h, b.x, b.y);
+  assets.Scene("s", R"({"objects": [
+    {"name": "cam", "components": [{"class": "Camera", "clearColor": [0, 0, 0, 1]}]},
+    {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "components": [{"class": "Canvas"}],
+     "children": [)" + images + "]}]}");
+  std::string error;
+  ASSERT_TRUE(e().LoadSceneNow("s", &error)) << error;
+  t.Frames(1);
+  Shot s = Take();
+  auto inside = [&](int x, int y) {  // screen pixel, from the top
+    for (const Box& b : boxes)
+      if (x >= b.x && x < b.x + b.w && 720 - 1 - y >= b.y && 720 - 1 - y < b.y + b.h) return true;
+    return false;
+  };
+  for (const Box& b : boxes) {
+    const int top = 720 - b.y - b.h, bottom = 720 - 1 - b.y;
+    for (int x : {b.x - 1, b.x, b.x + b.w / 2, b.x + b.w - 1, b.x + b.w})
+      for (int y : {top - 1, top, (top + bottom) / 2, bottom, bottom + 1}) {
+        if (x < 0 || x >= 1280 || y < 0 || y >= 720) continue;
+        EXPECT_EQ(s.At(x, y), inside(x, y) ? glm::ivec3(255) : glm::ivec3(0)) << "at " << x << ", " << y;
+      }
+  }
 }
 
 // A frame that differs from the last one in a few places (instances of the

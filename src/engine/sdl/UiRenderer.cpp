@@ -493,8 +493,9 @@ void UiRenderer::DrawQuads(RenderStats& stats) {
   }
 }
 
-// The squares of the screen that some visible quad touches, joined into
-// runs along each row of squares: the layer is laid over these alone.
+// The squares of the screen that some visible quad touches, as rectangles:
+// runs along each row of squares, each carried on down the rows below that
+// have the same run. The layer is laid over these alone.
 void UiRenderer::FindCover() {
   cover_.clear();
   const int columns = (layerWidth_ + kCoverTile - 1) / kCoverTile, rows = (layerHeight_ + kCoverTile - 1) / kCoverTile;
@@ -509,21 +510,39 @@ void UiRenderer::FindCover() {
       for (int x = square(x0, columns); x <= square(x1, columns); ++x) covered[size_t(y) * columns + x] = 1;
   }
   const float w = float(layerWidth_), h = float(layerHeight_);
-  for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < columns;) {
+  struct Run {
+    int x0, x1, y0;  // squares [x0, x1) from row y0 on
+  };
+  auto lay = [&](const Run& r, int y1) {
+    float x0 = float(r.x0 * kCoverTile), x1 = std::min(w, float(r.x1 * kCoverTile));
+    float y0 = float(r.y0 * kCoverTile), y1px = std::min(h, float(y1 * kCoverTile));
+    // Row 0 of the layer is the bottom of the screen.
+    auto v = [&](float px, float py) { cover_.push_back({px, py, px / w, 1 - py / h, {255, 255, 255, 255}}); };
+    v(x0, y0), v(x1, y0), v(x1, y1px), v(x0, y0), v(x1, y1px), v(x0, y1px);
+  };
+  std::vector<Run> above, row;
+  for (int y = 0; y <= rows; ++y) {
+    row.clear();
+    for (int x = 0; y < rows && x < columns;) {
       if (!covered[size_t(y) * columns + x]) {
         ++x;
         continue;
       }
       int end = x;
       while (end < columns && covered[size_t(y) * columns + end]) ++end;
-      float x0 = float(x * kCoverTile), x1 = std::min(w, float(end * kCoverTile));
-      float y0 = float(y * kCoverTile), y1 = std::min(h, float((y + 1) * kCoverTile));
-      // Row 0 of the layer is the bottom of the screen.
-      auto v = [&](float px, float py) { cover_.push_back({px, py, px / w, 1 - py / h, {255, 255, 255, 255}}); };
-      v(x0, y0), v(x1, y0), v(x1, y1), v(x0, y0), v(x1, y1), v(x0, y1);
+      row.push_back({x, end, y});
       x = end;
     }
+    // Both lists go left to right: a run of the row above goes on in this
+    // row's run of the same ends, or ends here.
+    size_t at = 0;
+    for (const Run& r : above) {
+      while (at < row.size() && row[at].x0 < r.x0) ++at;
+      if (at < row.size() && row[at].x0 == r.x0 && row[at].x1 == r.x1) row[at].y0 = r.y0;
+      else lay(r, y);
+    }
+    std::swap(above, row);
+  }
 }
 
 void UiRenderer::Submit(RenderStats& stats) {

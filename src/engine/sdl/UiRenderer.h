@@ -56,8 +56,10 @@ class UiRenderer {
   void Submit(RenderStats& stats);
 
  private:
-  // Screen squares of this size that the interface covers are laid over the scene.
-  static constexpr int kCoverTile = 32;
+  // Screen squares of this size that the interface covers are laid over the
+  // scene: small, since each pixel laid over costs a software rasteriser as
+  // much as a pixel of the scene (and a multiple of its 4x4 blocks).
+  static constexpr int kCoverTile = 8;
   struct Vertex {
     float x, y, u, v;
     uint8_t rgba[4];
