@@ -11,8 +11,8 @@ set(web_lib ${CURBSIDE_WEB_PREFIX}/lib)
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions)
 # Drawing without a window needs EGL, which the browser has not; SDL is
-# linked in, not loaded when first called.
-set(CURBSIDE_WEB_EXCLUDE ".*/src/engine/sdl/(OffscreenBackend|SdlLibrary)\\.cpp$")
+# linked in, not loaded when first called; WebGL keeps no program binaries.
+set(CURBSIDE_WEB_EXCLUDE ".*/src/engine/sdl/(OffscreenBackend|SdlLibrary|ProgramStore)\\.cpp$")
 
 file(GLOB recast_srcs third_party/recastnavigation/Recast/Source/*.cpp third_party/recastnavigation/Detour/Source/*.cpp
   third_party/recastnavigation/DetourCrowd/Source/*.cpp)

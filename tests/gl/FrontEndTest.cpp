@@ -9,6 +9,10 @@
 #include <stb/stb_image.h>
 
 #include <cstring>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <regex>
@@ -22,6 +26,7 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/ProgramBinaryFile.h"
 #include "../support/TestEngine.h"
 
 namespace eng::testutil {
@@ -96,6 +101,45 @@ TEST_F(FrontEnd, SceneAndInterfaceLandWhereTheyShould) {
   EXPECT_GT(blueX, 800);
   EXPECT_EQ(s.At(50, 720 - 50), glm::ivec3(0, 255, 0));  // canvas origin: bottom left
   EXPECT_EQ(s.At(150, 720 - 50), glm::ivec3(0, 0, 0));
+}
+
+// Linked programs kept by one run (in the user's cache folder) are loaded by
+// the next instead of compiled, and draw the same; one the driver refuses
+// is compiled anew and kept again.
+TEST_F(FrontEnd, ProgramsKeptByOneRunDrawTheSameInTheNext) {
+  assets.Scene("s", kScene);
+  ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
+  t.Frames(1);
+  const char* was = std::getenv("XDG_CACHE_HOME");
+  const std::string saved = was ? was : "", cache = dir / "cache", folder = cache + "/curbside/programs";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  auto files = [&] {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(folder, ec)) out.push_back(f.path());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  std::string error;
+  backend = CreateBackend("offscreen", BackendOptions{.assetsRoot = CURBSIDE_ASSETS}, &error);
+  ASSERT_TRUE(backend) << error;
+  const Shot compiled = Take();
+  const auto kept = files();
+  ASSERT_EQ(kept.size(), 3u);  // the interface's, the world's and the sky's
+  // Whole as a file, but nothing the driver can read.
+  std::ofstream(kept[0], std::ios::binary) << WriteProgramBinaryFile({1, "not a program"});
+
+  backend = CreateBackend("offscreen", BackendOptions{.assetsRoot = CURBSIDE_ASSETS}, &error);
+  ASSERT_TRUE(backend) << error;
+  EXPECT_TRUE(Take().rgba == compiled.rgba);
+  EXPECT_EQ(files(), kept);
+  EXPECT_TRUE(ReadProgramBinaryFile(read(kept[0])));  // written again whole
+  if (was) setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(FrontEnd, DrawingAndHitTestingAgreeAtAnyWindowSize) {

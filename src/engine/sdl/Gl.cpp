@@ -1,5 +1,9 @@
 #include "engine/sdl/Gl.h"
 
+#include <optional>
+
+#include "engine/sdl/ProgramStore.h"
+
 namespace eng {
 
 static GLuint Compile(GLenum kind, const char* source, std::string* error) {
@@ -20,6 +24,11 @@ static GLuint Compile(GLenum kind, const char* source, std::string* error) {
 }
 
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::string* error) {
+  std::optional<ProgramStore> store;
+  if constexpr (kStoredPrograms) {
+    store.emplace(ProgramStore::UserFolder());
+    if (GLuint kept = store->Load(vertexSource, fragmentSource)) return kept;
+  }
   GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
   if (!vs) return 0;
   GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
@@ -46,6 +55,7 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::s
     glDeleteProgram(p);
     return 0;
   }
+  if constexpr (kStoredPrograms) store->Keep(vertexSource, fragmentSource, p);
   return p;
 }
 

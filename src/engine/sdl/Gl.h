@@ -6,17 +6,23 @@
 #define CURBSIDE_GL_ES 1
 #include <GLES3/gl3.h>
 inline constexpr const char* kGlslHeader = "#version 300 es\nprecision highp float;\n";
+// WebGL has no program binaries: every start compiles.
+inline constexpr bool kStoredPrograms = false;
 #else
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
 inline constexpr const char* kGlslHeader = "#version 330 core\n";
+// Linked programs are kept between runs (ProgramStore).
+inline constexpr bool kStoredPrograms = true;
 #endif
 #include <string>
 
 namespace eng {
 
-// A linked shader program; 0 with `error` set when it does not compile.
+// A linked shader program, loaded as kept by an earlier run where it can be
+// (ProgramStore), else compiled (and kept); 0 with `error` set when it does
+// not compile.
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::string* error);
 
 // What the renderer did in one frame.
