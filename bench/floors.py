@@ -27,11 +27,13 @@ range of the paired ratios:
 - peak memory (VmHWM) of the windowed street, against the idle floor window.
 
 --callgrind N instead counts the instructions of one moving street frame
-(drawing and showing it, `SdlBackend::Render`) on one llvmpipe thread under
-valgrind's callgrind, steady: runs of 6+N and 6+2N frames with `w` and
-`left` held, their difference over N (valgrind: `scripts/install-deps
+(the game's frame, drawing and showing it) on one llvmpipe thread under
+valgrind's callgrind: whole runs of 40+N and 40+2N frames with `w` and
+`left` held and a fixed seed, their difference over N, so that the start
+and the shaders' first builds fall out (valgrind: `scripts/install-deps
 --bench`). Instruction counts hardly change with the machine's load, where
-timings do.
+timings do. (Collecting only inside one function is not used: callgrind
+loses track of calls through the rasteriser's generated code.)
 
 Give two builds (before and after a change) to compare them in one run.
 """
@@ -132,16 +134,15 @@ def idle(cmd, env, seconds, work):
 
 
 def callgrind(b, env, saved, work, frames):
-    """Instructions of drawing and showing one moving street frame, steady, on one thread."""
+    """Instructions of one moving street frame, steady, on one thread."""
     counts = []
     for n in (frames, 2 * frames):
         script = os.path.join(work, f"cg{n}.script")
         with open(script, "w") as f:
-            f.write(f"key down w\nkey down left\nstep 6\nstep {n}\nquit\n")
+            f.write(f"key down w\nkey down left\nstep 40\nstep {n}\nquit\n")
         out = os.path.join(work, f"cg{n}.out")
-        subprocess.check_call(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
-                               "--toggle-collect=eng::SdlBackend::Render*", b, "--fps", "60", "--scene", "game",
-                               "--data-dir", fresh(work, saved), "--script", script],
+        subprocess.check_call(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", b, "--fps", "60",
+                               "--seed", "1", "--scene", "game", "--data-dir", fresh(work, saved), "--script", script],
                               env=dict(env, LP_NUM_THREADS="0"), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(out) as f:
             counts.append(next(int(line.split()[1]) for line in f if line.startswith("summary:")))
