@@ -76,6 +76,17 @@ TEST(Meshes, ClosedMeshesHaveNoHoles) {
   }
 }
 
+// A flat quad's two triangles share its four corners, so each is lit once.
+TEST(Meshes, TheTrianglesOfAFlatQuadShareItsCorners) {
+  const std::tuple<const char*, size_t, size_t> cases[] = {{"plane", 4, 6}, {"box", 24, 36}};
+  for (auto [name, vertices, indices] : cases) {
+    MeshData m;
+    ASSERT_TRUE(BuildMesh(name, &m));
+    EXPECT_EQ(m.vertices.size(), vertices) << name;
+    EXPECT_EQ(m.indices.size(), indices) << name;
+  }
+}
+
 TEST(Meshes, UnknownNameIsRefused) {
   MeshData m;
   EXPECT_FALSE(BuildMesh("cube", &m));

@@ -14,22 +14,33 @@ constexpr float kPi = 3.14159265358979f;
 constexpr int kSides = 12;  // around cylinders, spheres and capsules
 constexpr int kRings = 8;   // from pole to pole of a sphere
 
-// Collects triangles and gives every triangle its own three vertices with the
-// face normal, so that shading is flat.
+// Collects faces and gives every face its own vertices with the face
+// normal, so that shading is flat; the two triangles of a flat quad share
+// its corners, so that each corner is lit once.
 struct Faces {
   MeshData* out;
+  static bool Collapsed(glm::vec3 n) { return glm::dot(n, n) < 1e-12f; }  // at a pole
+  void Corners(std::initializer_list<glm::vec3> corners, glm::vec3 n) {
+    for (glm::vec3 p : corners) out->vertices.push_back({p, glm::normalize(n)});
+  }
   void Tri(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
     glm::vec3 n = glm::cross(b - a, c - a);
-    if (glm::dot(n, n) < 1e-12f) return;  // collapsed at a pole
-    n = glm::normalize(n);
-    for (glm::vec3 p : {a, b, c}) {
-      out->indices.push_back(uint16_t(out->vertices.size()));
-      out->vertices.push_back({p, n});
-    }
+    if (Collapsed(n)) return;
+    const auto first = uint16_t(out->vertices.size());
+    Corners({a, b, c}, n);
+    out->indices.insert(out->indices.end(), {first, uint16_t(first + 1), uint16_t(first + 2)});
   }
-  void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {  // a b c d counter-clockwise
-    Tri(a, b, c);
-    Tri(a, c, d);
+  void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {  // a b c d counter-clockwise, flat
+    glm::vec3 n = glm::cross(b - a, c - a);
+    if (Collapsed(n) || Collapsed(glm::cross(c - a, d - a))) {
+      Tri(a, b, c);
+      Tri(a, c, d);
+      return;
+    }
+    const auto first = uint16_t(out->vertices.size());
+    Corners({a, b, c, d}, n);
+    out->indices.insert(out->indices.end(), {first, uint16_t(first + 1), uint16_t(first + 2), first,
+                                             uint16_t(first + 2), uint16_t(first + 3)});
   }
 };
 
