@@ -20,11 +20,14 @@ namespace {
 constexpr int kEffectCount = 38;  // the sound player's clips "sfx/0" .. "sfx/37"
 const Assets kAssets(CURBSIDE_ASSETS);
 
+// A clip's samples as levels of -1..1.
 std::vector<float> Read(const std::string& name) {
-  std::vector<float> s;
+  SoundLoader::Samples s;
   std::string error;
   EXPECT_TRUE(SoundLoader::Load(kAssets.SoundPath(name), &s, &error)) << error;
-  return s;
+  std::vector<float> levels;
+  for (int16_t v : s) levels.push_back(v / 32768.0f);
+  return levels;
 }
 
 float Peak(const std::vector<float>& s) {
@@ -100,7 +103,7 @@ TEST(Sounds, MusicLoopsWithoutASeam) {
 }
 
 TEST(Sounds, OtherNamesFindNoSound) {
-  std::vector<float> s;
+  SoundLoader::Samples s;
   for (const char* missing : {"sfx/38", "sfx/01", "sfx/-1", "music/other", "1", "sfx/1.wav"})
     EXPECT_FALSE(SoundLoader::Load(kAssets.SoundPath(missing), &s, nullptr)) << missing;
   for (const char* bad : {"", "sfx/", "sfx/ 1", "../sounds/sfx/1"}) EXPECT_FALSE(SafeAssetName(bad)) << bad;

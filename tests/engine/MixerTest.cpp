@@ -12,10 +12,12 @@ namespace eng {
 namespace {
 
 Clip Ramp(int n, float top = 0.5f) {
-  auto v = std::make_shared<std::vector<float>>();
-  for (int i = 0; i < n; ++i) v->push_back(top * (i + 1) / n);
+  auto v = std::make_shared<std::vector<int16_t>>();
+  for (int i = 0; i < n; ++i) v->push_back(int16_t(std::lround(32768 * top * (i + 1) / n)));
   return v;
 }
+
+float Level(int16_t sample) { return sample / 32768.0f; }
 
 std::vector<float> Mix(Mixer& m, int frames) {
   std::vector<float> out(frames, 9.0f);
@@ -29,7 +31,7 @@ TEST(Mixer, PlaysOnceFromTheStartOrLoops) {
   Clip c = Ramp(4);
   m.Play(v, c, false);
   std::vector<float> out = Mix(m, 6);
-  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(out[i], std::tanh((*c)[i]));
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(out[i], std::tanh(Level((*c)[i])));
   EXPECT_EQ(out[4], 0);  // ended: silence after it, not garbage
   EXPECT_FALSE(m.Playing(v));
 
@@ -40,7 +42,7 @@ TEST(Mixer, PlaysOnceFromTheStartOrLoops) {
   EXPECT_TRUE(m.Playing(v));
   m.SetLoop(v, false);  // the rest of this pass, then silence
   out = Mix(m, 4);
-  EXPECT_FLOAT_EQ(out[1], std::tanh((*c)[3]));
+  EXPECT_FLOAT_EQ(out[1], std::tanh(Level((*c)[3])));
   EXPECT_EQ(out[2], 0);
 }
 
@@ -49,8 +51,9 @@ TEST(Mixer, PlayAgainRestartsAndStopSilences) {
   int v = m.OpenVoice();
   m.Play(v, Ramp(100), false);
   Mix(m, 50);
-  m.Play(v, Ramp(100), false);
-  EXPECT_FLOAT_EQ(Mix(m, 1)[0], std::tanh(0.005f));
+  Clip again = Ramp(100);
+  m.Play(v, again, false);
+  EXPECT_FLOAT_EQ(Mix(m, 1)[0], std::tanh(Level((*again)[0])));
   m.Stop(v);
   EXPECT_EQ(Mix(m, 3), std::vector<float>(3, 0.0f));
   // A closed or never opened voice takes no orders.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 
 #include "TempDir.h"
@@ -42,22 +43,69 @@ std::string Wav(const std::vector<int16_t>& samples, int channels, int rate) {
 TEST(SoundLoader, ReadsTheSamplesAsWritten) {
   TempDir dir;
   WriteFile(dir / "c.wav", Wav({0, 16384, -16384, 32767, -32768, 0}, 1, kSampleRate));
-  std::vector<float> s;
+  SoundLoader::Samples s;
   std::string error;
   ASSERT_TRUE(SoundLoader::Load(dir / "c.wav", &s, &error)) << error;
-  ASSERT_EQ(s.size(), 6u);
-  const float want[] = {0, 0.5f, -0.5f, 32767 / 32768.0f, -1, 0};
-  for (size_t i = 0; i < s.size(); ++i) EXPECT_FLOAT_EQ(s[i], want[i]) << i;
+  EXPECT_EQ(s, SoundLoader::Samples({0, 16384, -16384, 32767, -32768, 0}));
+}
+
+// A 32-bit float WAV file of mono samples.
+std::string FloatWav(const std::vector<float>& samples) {
+  std::string s = "RIFF";
+  Put32(s, uint32_t(36 + samples.size() * 4));
+  s += "WAVEfmt ";
+  Put32(s, 16);
+  Put16(s, 3);
+  Put16(s, 1);
+  Put32(s, uint32_t(kSampleRate));
+  Put32(s, uint32_t(kSampleRate * 4));
+  Put16(s, 4);
+  Put16(s, 32);
+  s += "data";
+  Put32(s, uint32_t(samples.size() * 4));
+  for (float v : samples) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    Put32(s, bits);
+  }
+  return s;
+}
+
+// Other sample formats become the 16-bit samples they stand for; what lies
+// beyond full scale is held at it, and what is not a number is refused.
+TEST(SoundLoader, OtherFormatsBecomeTheSamplesTheyStandFor) {
+  struct Case {
+    const char* what;
+    std::string wav;
+    SoundLoader::Samples want;  // empty: refused
+  } const cases[] = {
+      {"float", FloatWav({0, 0.5f, -0.5f, -1, 0.25f}), {0, 16384, -16384, -32768, 8192}},
+      {"float past full scale", FloatWav({2, -3, 1}), {32767, -32768, 32767}},
+      {"float that is not a number", FloatWav({0.5f, std::nanf(""), 0}), {}},
+      {"float that is infinite", FloatWav({0.5f, INFINITY}), {}},
+      {"16-bit stereo", Wav({1000, 3000, -2000, -4000}, 2, kSampleRate), {2000, -3000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SoundLoader::Samples s;
+    std::string error;
+    EXPECT_EQ(SoundLoader::Decode(c.wav, &s, &error), !c.want.empty()) << error;
+    if (!c.want.empty()) {
+      EXPECT_EQ(s, c.want);
+    } else {
+      EXPECT_NE(error.find("not numbers"), std::string::npos) << error;
+    }
+  }
 }
 
 TEST(SoundLoader, OtherRatesAndStereoBecomeMonoAtTheDeviceRate) {
   // A quarter second of a steady level in both channels at half the rate.
   std::vector<int16_t> stereo(size_t(kSampleRate / 2 / 4) * 2, 8192);
-  std::vector<float> s;
+  SoundLoader::Samples s;
   std::string error;
   ASSERT_TRUE(SoundLoader::Decode(Wav(stereo, 2, kSampleRate / 2), &s, &error)) << error;
   EXPECT_NEAR(double(s.size()), kSampleRate / 4.0, kSampleRate * 0.01);
-  EXPECT_NEAR(s[s.size() / 2], 0.25f, 0.01f);
+  EXPECT_NEAR(s[s.size() / 2], 8192, 330);
   // The slowest and fastest rates it takes, and ones beyond them.
   std::vector<int16_t> tone(999, 8192);
   for (int rate : {SoundLoader::kMinRate, SoundLoader::kMaxRate}) {
@@ -72,7 +120,7 @@ TEST(SoundLoader, OtherRatesAndStereoBecomeMonoAtTheDeviceRate) {
 
 TEST(SoundLoader, MissingEmptyAndDamagedFilesAreRefusedWithTheReason) {
   TempDir dir;
-  std::vector<float> s;
+  SoundLoader::Samples s;
   std::string error;
   EXPECT_FALSE(SoundLoader::Load(dir / "none.wav", &s, &error));
   EXPECT_EQ(error.find("does not exist"), 0u) << error;
@@ -92,7 +140,7 @@ TEST(SoundLoader, ChunksThatClaimMoreThanTheFileHoldsPlayWhatIsThere) {
     std::string claims = file;
     const size_t length = claims.find("data") + 4;
     for (int i = 0; i < 4; ++i) claims[length + i] = char(0xf0);
-    std::vector<float> s;
+    SoundLoader::Samples s;
     std::string error;
     ASSERT_TRUE(SoundLoader::Decode(claims, &s, &error)) << file.substr(0, 4) << ": " << error;
     EXPECT_EQ(s.size(), samples.size()) << file.substr(0, 4);
@@ -104,7 +152,7 @@ TEST(SoundLoader, NoCutOrBitFlipMakesItReadOutOfBounds) {
   std::vector<int16_t> samples(300);
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(std::lround(9000 * std::sin(i * 0.1)));
   const std::string good = Wav(samples, 1, kSampleRate);
-  std::vector<float> s;
+  SoundLoader::Samples s;
   for (size_t n = 0; n < good.size(); ++n) SoundLoader::Decode(good.substr(0, n), &s, nullptr);
   std::mt19937 random(7);
   for (int k = 0; k < 3000; ++k) {
@@ -115,7 +163,7 @@ TEST(SoundLoader, NoCutOrBitFlipMakesItReadOutOfBounds) {
       bad[at] ^= char(1 << (random() % 8));
     }
     if (SoundLoader::Decode(bad, &s, nullptr)) {
-      for (float v : s) ASSERT_TRUE(std::isfinite(v));
+      EXPECT_FALSE(s.empty());
     }
   }
 }

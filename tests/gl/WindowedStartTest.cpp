@@ -76,8 +76,11 @@ TEST(WindowedStart, TheGameIsReadyWhenCreateReturnsAndSoundAndPadsComeWithTheSec
 
   // What the device plays begins with the clip's first samples: the mixer's
   // limiter, tanh(gain * sample), with the gain the loudest one shows.
+  eng::SoundLoader::Samples samples;
+  ASSERT_TRUE(eng::SoundLoader::Load(std::string(CURBSIDE_ASSETS) + "/sounds/music/loop.wav", &samples, &error))
+      << error;
   std::vector<float> clip;
-  ASSERT_TRUE(eng::SoundLoader::Load(std::string(CURBSIDE_ASSETS) + "/sounds/music/loop.wav", &clip, &error)) << error;
+  for (int16_t v : samples) clip.push_back(v / 32768.0f);
   const size_t n = 2048;
   std::vector<float> heard = Heard(dir / "sound.raw", n);
   ASSERT_GE(heard.size(), n) << "the device played nothing";

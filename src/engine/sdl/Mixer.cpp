@@ -40,9 +40,10 @@ bool Mixer::Playing(int voice) const {
 void Mixer::Mix(float* out, int frames) {
   std::fill(out, out + frames, 0.0f);
   for (auto& [id, v] : voices_) {
+    const float gain = v.gain / 32768;  // a 16-bit sample to -1..1
     for (int i = 0; i < frames && v.clip; ++i) {
-      const std::vector<float>& s = *v.clip;
-      out[i] += s[v.at++] * v.gain;
+      const std::vector<int16_t>& s = *v.clip;
+      out[i] += float(s[v.at++]) * gain;
       if (v.at < s.size()) continue;
       if (v.loop) v.at = 0;
       else v.clip = nullptr;

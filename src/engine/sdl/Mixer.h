@@ -1,11 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace eng {
 
-using Clip = std::shared_ptr<const std::vector<float>>;
+using Clip = std::shared_ptr<const std::vector<int16_t>>;  // 16-bit mono samples at kSampleRate
 
 // Mixes the playing voices into one mono stream. Each voice plays one clip
 // from its start, once or looping; the sum passes a soft limiter, so many

@@ -73,9 +73,9 @@ void SdlAudio::Play(int voice, const std::string& clipPath, bool loop) {
   if (tried_ && !device_) return;  // sound is off
   auto it = clips_.find(clipPath);
   if (it == clips_.end()) {
-    std::vector<float> samples;
+    SoundLoader::Samples samples;
     Clip read = !clipPath.empty() && SoundLoader::Load(clipPath, &samples, nullptr)
-                    ? std::make_shared<const std::vector<float>>(std::move(samples))
+                    ? std::make_shared<const SoundLoader::Samples>(std::move(samples))
                     : nullptr;
     it = clips_.emplace(clipPath, read).first;  // a missing or damaged file is remembered as silence
   }

@@ -16,15 +16,15 @@ namespace {
 
 // Linear interpolation from `rate` to kSampleRate. (SDL 2.26's own resampler
 // drops part of a long clip and miscalculates its buffers at odd rates.)
-std::vector<float> Resample(const std::vector<float>& in, int rate) {
+SoundLoader::Samples Resample(SoundLoader::Samples in, int rate) {
   if (rate == kSampleRate || in.empty()) return in;
   size_t count = std::max<size_t>(1, size_t(std::llround(double(in.size()) * kSampleRate / rate)));
-  std::vector<float> out(count);
+  SoundLoader::Samples out(count);
   for (size_t i = 0; i < count; ++i) {
     double at = double(i) * rate / kSampleRate;
     size_t k = std::min(size_t(at), in.size() - 1);
-    float f = float(at - double(k));
-    out[i] = k + 1 < in.size() ? in[k] + (in[k + 1] - in[k]) * f : in[k];
+    double f = at - double(k);
+    out[i] = k + 1 < in.size() ? int16_t(std::lround(in[k] + (in[k + 1] - in[k]) * f)) : in[k];
   }
   return out;
 }
@@ -36,7 +36,7 @@ std::string WithBoundedChunks(std::string_view wav) {
   return first ? BoundChunks(wav, first, kRiffChunks) : std::string(wav);
 }
 
-bool Read(SDL_RWops* file, std::vector<float>* out, std::string* error) {
+bool Read(SDL_RWops* file, SoundLoader::Samples* out, std::string* error) {
   SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
@@ -49,39 +49,50 @@ bool Read(SDL_RWops* file, std::vector<float>* out, std::string* error) {
     if (error) *error = "an unusable rate (" + std::to_string(wav.freq) + " samples a second)";
     return false;
   }
-  // Mono float samples at the file's own rate.
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 1, wav.freq) < 0) {
-    if (error) *error = std::string("an unusable format (") + SDL_GetError() + ")";
-    return false;
+  SoundLoader::Samples samples;
+  if (wav.format == AUDIO_S16SYS && wav.channels == 1) {  // as the game's clips are: no conversion
+    samples.resize(bytes / sizeof(int16_t));
+    if (!samples.empty()) std::memcpy(samples.data(), data, samples.size() * sizeof(int16_t));
+  } else {
+    // Mono float samples at the file's own rate, checked, then made 16-bit.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 1, wav.freq) < 0) {
+      if (error) *error = std::string("an unusable format (") + SDL_GetError() + ")";
+      return false;
+    }
+    std::vector<Uint8> work(size_t(bytes) * std::max(1, cvt.len_mult));
+    if (bytes > 0) std::memcpy(work.data(), data, bytes);
+    hold.reset();
+    cvt.buf = work.data();
+    cvt.len = int(bytes);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+      if (error) *error = std::string("cannot convert the sound (") + SDL_GetError() + ")";
+      return false;
+    }
+    const size_t converted = (cvt.needed ? size_t(cvt.len_cvt) : bytes) / sizeof(float);
+    samples.resize(converted);
+    for (size_t i = 0; i < converted; ++i) {
+      float v;
+      std::memcpy(&v, work.data() + i * sizeof(float), sizeof v);
+      if (!std::isfinite(v)) {
+        if (error) *error = "holds samples that are not numbers";
+        return false;
+      }
+      // SDL reads a 16-bit sample s as s / 32768: this gives it back.
+      samples[i] = int16_t(std::clamp(std::lround(double(v) * 32768), -32768L, 32767L));
+    }
   }
-  std::vector<Uint8> work(size_t(bytes) * std::max(1, cvt.len_mult));
-  if (bytes > 0) std::memcpy(work.data(), data, bytes);
-  cvt.buf = work.data();
-  cvt.len = int(bytes);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-    if (error) *error = std::string("cannot convert the sound (") + SDL_GetError() + ")";
-    return false;
-  }
-  size_t converted = cvt.needed ? size_t(cvt.len_cvt) : bytes;
-  std::vector<float> samples(converted / sizeof(float));
   if (samples.empty()) {
     if (error) *error = "holds no sound";
     return false;
   }
-  std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-  for (float v : samples)
-    if (!std::isfinite(v)) {
-      if (error) *error = "holds samples that are not numbers";
-      return false;
-    }
-  *out = Resample(samples, wav.freq);
+  *out = Resample(std::move(samples), wav.freq);
   return true;
 }
 
 }  // namespace
 
-bool SoundLoader::Load(const std::string& wavPath, std::vector<float>* out, std::string* error) {
+bool SoundLoader::Load(const std::string& wavPath, Samples* out, std::string* error) {
   std::ifstream in(wavPath, std::ios::binary | std::ios::ate);
   if (!in) {
     if (error) *error = "does not exist (" + wavPath + ")";
@@ -99,7 +110,7 @@ bool SoundLoader::Load(const std::string& wavPath, std::vector<float>* out, std:
   return false;
 }
 
-bool SoundLoader::Decode(std::string_view wav, std::vector<float>* out, std::string* error) {
+bool SoundLoader::Decode(std::string_view wav, Samples* out, std::string* error) {
   const std::string bytes = WithBoundedChunks(wav);
   SDL_RWops* mem = bytes.size() > size_t(INT32_MAX) ? nullptr : SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!mem) {
