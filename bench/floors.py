@@ -30,7 +30,8 @@ range of the paired ratios:
 (the game's frame, drawing and showing it) on one llvmpipe thread under
 valgrind's callgrind: whole runs of 40+N and 40+2N frames with `w` and
 `left` held and a fixed seed, their difference over N, so that the start
-and the shaders' first builds fall out (valgrind: `scripts/install-deps
+and the shaders' builds fall out (Mesa's shader cache off, so that both
+runs build them alike) (valgrind: `scripts/install-deps
 --bench`). Instruction counts hardly change with the machine's load, where
 timings do. (Collecting only inside one function is not used: callgrind
 loses track of calls through the rasteriser's generated code.)
@@ -143,7 +144,7 @@ def callgrind(b, env, saved, work, frames):
         out = os.path.join(work, f"cg{n}.out")
         subprocess.check_call(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", b, "--fps", "60",
                                "--seed", "1", "--scene", "game", "--data-dir", fresh(work, saved), "--script", script],
-                              env=dict(env, LP_NUM_THREADS="0"), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                              env=dict(env, LP_NUM_THREADS="0", MESA_SHADER_CACHE_DISABLE="true"), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(out) as f:
             counts.append(next(int(line.split()[1]) for line in f if line.startswith("summary:")))
     return (counts[1] - counts[0]) / frames
