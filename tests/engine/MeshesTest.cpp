@@ -76,9 +76,11 @@ TEST(Meshes, ClosedMeshesHaveNoHoles) {
   }
 }
 
-// A flat quad's two triangles share its four corners, so each is lit once.
-TEST(Meshes, TheTrianglesOfAFlatQuadShareItsCorners) {
-  const std::tuple<const char*, size_t, size_t> cases[] = {{"plane", 4, 6}, {"box", 24, 36}};
+// The triangles of a flat face share its corners, so each is lit once: a
+// quad's four, a cylinder's lid its centre and rim.
+TEST(Meshes, TheTrianglesOfAFlatFaceShareItsCorners) {
+  const std::tuple<const char*, size_t, size_t> cases[] = {
+      {"plane", 4, 6}, {"box", 24, 36}, {"cylinder", 12 * 4 + 2 * (1 + 13), 12 * 6 + 2 * 12 * 3}};
   for (auto [name, vertices, indices] : cases) {
     MeshData m;
     ASSERT_TRUE(BuildMesh(name, &m));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/trigonometric.hpp>
@@ -42,6 +43,16 @@ struct Faces {
     out->indices.insert(out->indices.end(), {first, uint16_t(first + 1), uint16_t(first + 2), first,
                                              uint16_t(first + 2), uint16_t(first + 3)});
   }
+  // A flat polygon: triangles from `centre` to each two points of `rim` (counter-clockwise), all
+  // sharing the centre and the corners.
+  void Fan(glm::vec3 centre, const std::vector<glm::vec3>& rim) {
+    const glm::vec3 n = glm::cross(rim[0] - centre, rim[1] - centre);
+    const auto first = uint16_t(out->vertices.size());
+    out->vertices.push_back({centre, glm::normalize(n)});
+    for (glm::vec3 p : rim) out->vertices.push_back({p, glm::normalize(n)});
+    for (size_t i = 0; i + 1 < rim.size(); ++i)
+      out->indices.insert(out->indices.end(), {first, uint16_t(first + 1 + i), uint16_t(first + 2 + i)});
+  }
 };
 
 void Box(Faces& f) {
@@ -64,13 +75,15 @@ glm::vec3 Around(int side, float radius, float y) {
 }
 
 void Cylinder(Faces& f) {
-  for (int s = 0; s < kSides; ++s) {
-    glm::vec3 b0 = Around(s, 0.5f, -0.5f), b1 = Around(s + 1, 0.5f, -0.5f);
-    glm::vec3 t0 = Around(s, 0.5f, 0.5f), t1 = Around(s + 1, 0.5f, 0.5f);
-    f.Quad(b0, b1, t1, t0);
-    f.Tri({0, 0.5f, 0}, t0, t1);
-    f.Tri({0, -0.5f, 0}, b1, b0);
+  std::vector<glm::vec3> top, bottom;
+  for (int s = 0; s < kSides; ++s)
+    f.Quad(Around(s, 0.5f, -0.5f), Around(s + 1, 0.5f, -0.5f), Around(s + 1, 0.5f, 0.5f), Around(s, 0.5f, 0.5f));
+  for (int s = 0; s <= kSides; ++s) {
+    top.push_back(Around(s, 0.5f, 0.5f));
+    bottom.push_back(Around(kSides - s, 0.5f, -0.5f));  // counter-clockwise seen from below
   }
+  f.Fan({0, 0.5f, 0}, top);
+  f.Fan({0, -0.5f, 0}, bottom);
 }
 
 // A body of revolution around y, ring r at height y(r) with radius w(r),
