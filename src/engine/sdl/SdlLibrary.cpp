@@ -47,11 +47,17 @@ void* Symbol(const char* name) {
     return real ARGS;                                                           \
   }
 
-CURBSIDE_SDL(int, SDL_BuildAudioCVT, (SDL_AudioCVT * cvt, SDL_AudioFormat src_format, Uint8 src_channels, int src_rate, SDL_AudioFormat dst_format, Uint8 dst_channels, int dst_rate), (cvt, src_format, src_channels, src_rate, dst_format, dst_channels, dst_rate))
+CURBSIDE_SDL(int, SDL_BuildAudioCVT,
+             (SDL_AudioCVT * cvt, SDL_AudioFormat src_format, Uint8 src_channels, int src_rate,
+              SDL_AudioFormat dst_format, Uint8 dst_channels, int dst_rate),
+             (cvt, src_format, src_channels, src_rate, dst_format, dst_channels, dst_rate))
 CURBSIDE_SDL(void, SDL_CloseAudioDevice, (SDL_AudioDeviceID dev), (dev))
 CURBSIDE_SDL(int, SDL_ConvertAudio, (SDL_AudioCVT * cvt), (cvt))
-CURBSIDE_SDL(SDL_Surface *, SDL_CreateRGBSurfaceWithFormatFrom, (void *pixels, int width, int height, int depth, int pitch, Uint32 format), (pixels, width, height, depth, pitch, format))
-CURBSIDE_SDL(SDL_Window *, SDL_CreateWindow, (const char *title, int x, int y, int w, int h, Uint32 flags), (title, x, y, w, h, flags))
+CURBSIDE_SDL(SDL_Surface *, SDL_CreateRGBSurfaceWithFormatFrom,
+             (void *pixels, int width, int height, int depth, int pitch, Uint32 format),
+             (pixels, width, height, depth, pitch, format))
+CURBSIDE_SDL(SDL_Window *, SDL_CreateWindow, (const char *title, int x, int y, int w, int h, Uint32 flags),
+             (title, x, y, w, h, flags))
 CURBSIDE_SDL(void, SDL_DestroyWindow, (SDL_Window * window), (window))
 CURBSIDE_SDL(void, SDL_FreeSurface, (SDL_Surface * surface), (surface))
 CURBSIDE_SDL(void, SDL_FreeWAV, (Uint8 * audio_buf), (audio_buf))
@@ -66,10 +72,16 @@ CURBSIDE_SDL(void, SDL_GL_SwapWindow, (SDL_Window * window), (window))
 CURBSIDE_SDL(int, SDL_GameControllerAddMapping, (const char* mappingString), (mappingString))
 CURBSIDE_SDL(void, SDL_GameControllerClose, (SDL_GameController *gamecontroller), (gamecontroller))
 CURBSIDE_SDL(SDL_bool, SDL_GameControllerGetAttached, (SDL_GameController *gamecontroller), (gamecontroller))
-CURBSIDE_SDL(Sint16, SDL_GameControllerGetAxis, (SDL_GameController *gamecontroller, SDL_GameControllerAxis axis), (gamecontroller, axis))
-CURBSIDE_SDL(SDL_GameControllerButtonBind, SDL_GameControllerGetBindForAxis, (SDL_GameController *gamecontroller, SDL_GameControllerAxis axis), (gamecontroller, axis))
-CURBSIDE_SDL(SDL_GameControllerButtonBind, SDL_GameControllerGetBindForButton, (SDL_GameController *gamecontroller, SDL_GameControllerButton button), (gamecontroller, button))
-CURBSIDE_SDL(Uint8, SDL_GameControllerGetButton, (SDL_GameController *gamecontroller, SDL_GameControllerButton button), (gamecontroller, button))
+CURBSIDE_SDL(Sint16, SDL_GameControllerGetAxis, (SDL_GameController *gamecontroller, SDL_GameControllerAxis axis),
+             (gamecontroller, axis))
+CURBSIDE_SDL(SDL_GameControllerButtonBind, SDL_GameControllerGetBindForAxis,
+             (SDL_GameController *gamecontroller, SDL_GameControllerAxis axis),
+             (gamecontroller, axis))
+CURBSIDE_SDL(SDL_GameControllerButtonBind, SDL_GameControllerGetBindForButton,
+             (SDL_GameController *gamecontroller, SDL_GameControllerButton button),
+             (gamecontroller, button))
+CURBSIDE_SDL(Uint8, SDL_GameControllerGetButton, (SDL_GameController *gamecontroller, SDL_GameControllerButton button),
+             (gamecontroller, button))
 CURBSIDE_SDL(SDL_Joystick *, SDL_GameControllerGetJoystick, (SDL_GameController *gamecontroller), (gamecontroller))
 CURBSIDE_SDL(SDL_GameController *, SDL_GameControllerOpen, (int joystick_index), (joystick_index))
 CURBSIDE_SDL(void, SDL_GameControllerUpdate, (void), ())
@@ -86,16 +98,23 @@ CURBSIDE_SDL(void, SDL_JoystickClose, (SDL_Joystick *joystick), (joystick))
 CURBSIDE_SDL(int, SDL_JoystickDetachVirtual, (int device_index), (device_index))
 CURBSIDE_SDL(SDL_JoystickGUID, SDL_JoystickGetDeviceGUID, (int device_index), (device_index))
 CURBSIDE_SDL(SDL_JoystickID, SDL_JoystickGetDeviceInstanceID, (int device_index), (device_index))
-CURBSIDE_SDL(void, SDL_JoystickGetGUIDString, (SDL_JoystickGUID guid, char *pszGUID, int cbGUID), (guid, pszGUID, cbGUID))
+CURBSIDE_SDL(void, SDL_JoystickGetGUIDString, (SDL_JoystickGUID guid, char *pszGUID, int cbGUID),
+             (guid, pszGUID, cbGUID))
 CURBSIDE_SDL(SDL_JoystickID, SDL_JoystickInstanceID, (SDL_Joystick *joystick), (joystick))
 CURBSIDE_SDL(SDL_bool, SDL_JoystickIsVirtual, (int device_index), (device_index))
 CURBSIDE_SDL(SDL_Joystick *, SDL_JoystickOpen, (int device_index), (device_index))
 CURBSIDE_SDL(int, SDL_JoystickSetVirtualAxis, (SDL_Joystick *joystick, int axis, Sint16 value), (joystick, axis, value))
-CURBSIDE_SDL(int, SDL_JoystickSetVirtualButton, (SDL_Joystick *joystick, int button, Uint8 value), (joystick, button, value))
-CURBSIDE_SDL(SDL_AudioSpec *, SDL_LoadWAV_RW, (SDL_RWops * src, int freesrc, SDL_AudioSpec * spec, Uint8 ** audio_buf, Uint32 * audio_len), (src, freesrc, spec, audio_buf, audio_len))
+CURBSIDE_SDL(int, SDL_JoystickSetVirtualButton, (SDL_Joystick *joystick, int button, Uint8 value),
+             (joystick, button, value))
+CURBSIDE_SDL(SDL_AudioSpec *, SDL_LoadWAV_RW,
+             (SDL_RWops * src, int freesrc, SDL_AudioSpec * spec, Uint8 ** audio_buf, Uint32 * audio_len),
+             (src, freesrc, spec, audio_buf, audio_len))
 CURBSIDE_SDL(void, SDL_LockAudioDevice, (SDL_AudioDeviceID dev), (dev))
 CURBSIDE_SDL(int, SDL_NumJoysticks, (void), ())
-CURBSIDE_SDL(SDL_AudioDeviceID, SDL_OpenAudioDevice, (const char *device, int iscapture, const SDL_AudioSpec *desired, SDL_AudioSpec *obtained, int allowed_changes), (device, iscapture, desired, obtained, allowed_changes))
+CURBSIDE_SDL(SDL_AudioDeviceID, SDL_OpenAudioDevice,
+             (const char *device, int iscapture, const SDL_AudioSpec *desired, SDL_AudioSpec *obtained,
+              int allowed_changes),
+             (device, iscapture, desired, obtained, allowed_changes))
 CURBSIDE_SDL(void, SDL_PauseAudioDevice, (SDL_AudioDeviceID dev, int pause_on), (dev, pause_on))
 CURBSIDE_SDL(int, SDL_PollEvent, (SDL_Event * event), (event))
 CURBSIDE_SDL(int, SDL_PushEvent, (SDL_Event * event), (event))
