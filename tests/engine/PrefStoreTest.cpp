@@ -173,6 +173,21 @@ TEST_F(PrefStoreFile, ChangesReachDiskOneSecondAfterTheFirst) {
   EXPECT_TRUE(ErrorLines(log_).empty());
 }
 
+// What the game changed while it set itself up waits a second from the
+// first frame too, so that frame writes nothing (the clock is the system's,
+// long past zero).
+TEST_F(PrefStoreFile, ChangesBeforeTheFirstFrameReachDiskASecondAfterIt) {
+  PrefStore store(log_);
+  store.Open(file_);
+  store.SetString("language", "zh");
+  store.Tick(5000.0);
+  EXPECT_EQ(OnDisk(), Values{});
+  store.Tick(5000.5);
+  EXPECT_EQ(OnDisk(), Values{});
+  store.Tick(5001.0);
+  EXPECT_EQ(OnDisk(), (Values{{"language", std::string("zh")}}));
+}
+
 TEST_F(PrefStoreFile, OpenCreatesWalDatabase) {
   {
     PrefStore store(log_);

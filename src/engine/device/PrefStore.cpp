@@ -494,6 +494,12 @@ void PrefStore::Tick(double wallSeconds) {
   // longer than a tenth of a second is not taken as the pace), and the
   // write itself is given a few hundredths.
   constexpr double kLongestStep = 0.1, kWriteTime = 0.02;
+  // Changes made before the first frame (while the game set itself up)
+  // count from it, as if made then.
+  if (!ticked_) {
+    ticked_ = true;
+    now_ = pendingSince_ = wallSeconds;
+  }
   const double step = std::clamp(wallSeconds - now_, 0.0, kLongestStep);
   now_ = wallSeconds;
   if (now_ < pendingSince_) pendingSince_ = now_;  // the clock was reset

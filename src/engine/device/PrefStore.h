@@ -96,6 +96,7 @@ class PrefStore {
   std::set<std::string> dirty_;  // changed or deleted since the last save
   double now_ = 0;               // the clock at the last Tick
   double pendingSince_ = 0;      // the clock when dirty_ became non-empty
+  bool ticked_ = false;          // Tick ran: now_ is the clock
   std::string path_;             // empty: memory only
   std::unique_ptr<Db> db_;
   bool saveAll_ = false;  // the file was (re)created after a failure: write every value
