@@ -158,11 +158,23 @@ def fresh(work, saved=None):
     return d
 
 
+def knows_play(b, work, env):
+    """Whether the build's driver knows `play` (an older one refuses the script)."""
+    probe = os.path.join(work, "play.script")
+    with open(probe, "w") as f:
+        f.write("play 0\nquit\n")
+    return subprocess.run([b, "--headless", "--data-dir", fresh(work), "--script", probe], env=env,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
 def report(name, unit, floor, results, labels, fmt="{:.0f}"):
     print(f"\n{name}")
     f_med = statistics.median(floor)
     print(f"  {'floor':<28} {fmt.format(f_med):>8} {unit}  ({fmt.format(min(floor))}-{fmt.format(max(floor))})")
     for label, values in zip(labels, results):
+        if not values:
+            print(f"  {label:<28} {'-':>8}       (its driver cannot run this figure's script)")
+            continue
         med = statistics.median(values)
         ratios = [v / f for v, f in zip(values, floor) if f > 0]
         print(f"  {label:<28} {fmt.format(med):>8} {unit}  ({fmt.format(min(values))}-{fmt.format(max(values))})  "
@@ -228,14 +240,17 @@ def main():
 
         floor_idle, title_idle, street_idle = [], [[] for _ in bins], [[] for _ in bins]
         moving = [[] for _ in bins]
+        # An older build (compared before and after) may not know `play`.
+        walks = [knows_play(b, work, env) for b in bins]
         for _ in range(args.idle_runs):
             floor_idle.append(idle([clear_swap, "--frames", "1000000000", "--fps", "60"], env, args.seconds, work))
             for i, b in enumerate(bins):
                 title_idle[i].append(idle(game(b, "--fps", "60"), env, args.seconds, work))
                 street_idle[i].append(
                     idle(game(b, "--fps", "60", "--scene", "game", data=fresh(work, saved)), env, args.seconds, work))
-                moving[i].append(idle(game(b, "--fps", "60", "--scene", "game", "--script", script["walk"],
-                                           data=fresh(work, saved)), env, args.seconds, work))
+                if walks[i]:
+                    moving[i].append(idle(game(b, "--fps", "60", "--scene", "game", "--script", script["walk"],
+                                               data=fresh(work, saved)), env, args.seconds, work))
         pick = lambda rows, k: [[r[k] for r in runs] for runs in rows]  # noqa: E731
         floor_cores = [r[0] for r in floor_idle]
         report("idle title at --fps 60: CPU cores", "cores", floor_cores, pick(title_idle, 0), labels, "{:.3f}")
