@@ -295,6 +295,32 @@ TEST_F(FrontEnd, BatchesThatGrowAndShrinkDrawEveryInstance) {
   }
 }
 
+// A scene with no interface at all: each frame compares an empty set of
+// quads with the last (the sanitizer build checks that nothing is read).
+TEST_F(FrontEnd, AFrameWithNoInterfaceAtAllDrawsItsScene) {
+  assets.Scene("s", R"({"objects": [
+    {"name": "cam", "position": [0, 0, -10], "components": [{"class": "Camera", "clearColor": [0, 0, 0, 1]}]},
+    {"name": "box", "components": [{"class": "MeshRenderer", "mesh": "box", "color": [1, 0.5, 0.2, 1]}]}]})");
+  ASSERT_TRUE(e().LoadSceneNow("s", nullptr));
+  Object* box = e().Find("box");
+  t.Frames(1);
+  backend->Render(e());  // the off-screen context and frame buffer, current
+  std::string error;
+  auto renderer = FrameRenderer::Create(CURBSIDE_ASSETS, nullptr, &error);
+  ASSERT_TRUE(renderer) << error;
+  const int w = e().screen().width, h = e().screen().height;
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    if (frame == 2) box->localPosition.y += 10;  // out of sight
+    t.Frames(1);
+    renderer->Render(e(), {});
+    std::vector<uint8_t> px = renderer->ReadPixels(w, h);
+    const size_t centre = (size_t(h / 2) * size_t(w) + size_t(w / 2)) * 4;
+    if (frame < 2) EXPECT_GT(px[centre], 100);  // the box
+    else EXPECT_EQ(px[centre], 0);              // gone with it
+  }
+}
+
 // The interface is kept as a layer and laid over the scene: it must blend as
 // drawing each quad onto the scene does, follow a scene that moves under an
 // unchanged interface, and show a change of its own.

@@ -415,8 +415,9 @@ bool UiRenderer::Prepare(Engine& engine, const UiInputState& input, RenderStats&
   // is where quads differ.
   const bool sameShape =
       stats.textureUploads == uploads && vertices_.size() == lastVertices_.size() && batches_ == lastBatches_;
-  bool changed = !sameShape ||
-                 std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(Vertex)) != 0;
+  // (An empty frame has no vertex storage to compare.)
+  bool changed = !sameShape || (!vertices_.empty() && std::memcmp(vertices_.data(), lastVertices_.data(),
+                                                                  vertices_.size() * sizeof(Vertex)) != 0);
   if (changed) {
     changed_.clear();
     changesKnown_ = sameShape;
