@@ -107,8 +107,8 @@ CURBSIDE_SDL(int, SDL_JoystickSetVirtualAxis, (SDL_Joystick *joystick, int axis,
 CURBSIDE_SDL(int, SDL_JoystickSetVirtualButton, (SDL_Joystick *joystick, int button, Uint8 value),
              (joystick, button, value))
 CURBSIDE_SDL(SDL_AudioSpec *, SDL_LoadWAV_RW,
-             (SDL_RWops * src, int freesrc, SDL_AudioSpec * spec, Uint8 ** audio_buf, Uint32 * audio_len),
-             (src, freesrc, spec, audio_buf, audio_len))
+             (SDL_RWops * src, int freesrc, SDL_AudioSpec * format, Uint8 ** audio_buf, Uint32 * audio_len),
+             (src, freesrc, format, audio_buf, audio_len))
 CURBSIDE_SDL(void, SDL_LockAudioDevice, (SDL_AudioDeviceID dev), (dev))
 CURBSIDE_SDL(int, SDL_NumJoysticks, (void), ())
 CURBSIDE_SDL(SDL_AudioDeviceID, SDL_OpenAudioDevice,
